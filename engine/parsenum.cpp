@@ -1,0 +1,108 @@
+#include "parsenum.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace torvika {
+namespace {
+
+bool isdigit10(char c) { return c >= '0' && c <= '9'; }
+
+// Blanks anywhere are dropped ("1 000" is 1000), and the full-width digits a
+// Japanese input method produces count as ASCII digits.
+std::string normalise(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        // U+FF10..U+FF19 (０..９) are EF BC 90..99 in UTF-8.
+        if (static_cast<unsigned char>(c) == 0xEF && i + 2 < text.size() &&
+            static_cast<unsigned char>(text[i + 1]) == 0xBC &&
+            static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
+            static_cast<unsigned char>(text[i + 2]) <= 0x99) {
+            out += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0x90));
+            i += 2;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// "&H1F" or "&O17": a whole number of as many digits as follow, never wrapped.
+double radixnumber(std::string_view digits, int radix) {
+    double value = 0;
+    for (char c : digits) {
+        int d;
+        if (isdigit10(c)) {
+            d = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            d = c - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            d = c - 'A' + 10;
+        } else {
+            break;
+        }
+        if (d >= radix) break;
+        value = value * radix + d;
+    }
+    return value;
+}
+
+std::size_t skipdigits(std::string_view s, std::size_t i) {
+    while (i < s.size() && isdigit10(s[i])) ++i;
+    return i;
+}
+
+// sign, digits, optional "." and digits, optional exponent introduced by E or D.
+double decimalnumber(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t intstart = i;
+    i = skipdigits(s, i);
+    bool anydigit = i > intstart;
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t fracstart = i + 1;
+        const std::size_t fracend = skipdigits(s, fracstart);
+        if (fracend > fracstart) anydigit = true;
+        i = fracend;
+    }
+    if (!anydigit) return 0;
+    std::string number(s.substr(0, i));
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t expend = skipdigits(s, j);
+        if (expend > j) {
+            number += 'e';
+            number += s.substr(i + 1, expend - i - 1);
+        }
+    }
+    // Only the characters checked above reach the C reader, and in the "C"
+    // locale, so "." is the decimal point whatever the user's locale is.
+    // Out of range it gives the limit: ±HUGE_VAL or 0.
+    static const locale_t clocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(number.c_str(), nullptr, clocale);
+}
+
+}  // namespace
+
+double parsenum(std::string_view text) {
+    const std::string s = normalise(text);
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return radixnumber(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o') return radixnumber(std::string_view(s).substr(2), 8);
+    }
+    return decimalnumber(s);
+}
+
+std::optional<std::int16_t> toint16(double value) {
+    const double whole = std::nearbyint(value);  // the default rounding: ties to even
+    if (!(whole >= -32768.0 && whole <= 32767.0)) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace torvika

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace torvika {
+
+// Reads a number the lenient way the input fields are read: blanks anywhere
+// are ignored, reading stops at the first character that cannot continue the
+// number, and text that does not begin with a number reads as 0. Never fails.
+double parsenum(std::string_view text);
+
+// Rounds to the nearest whole number, ties to the even neighbour; nothing when
+// the result does not fit a 16-bit payment count.
+std::optional<std::int16_t> toint16(double value);
+
+}  // namespace torvika

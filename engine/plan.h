@@ -1,0 +1,43 @@
+#pragma once
+
+#include "planinput.h"
+
+#include <string>
+#include <variant>
+
+namespace torvika {
+
+// Rate methods (ratemode): 0 effective annual rate; any other value add-on.
+// Fraction treatment of the fee (roundmode): 0 truncate, 1 round up,
+// 2 round half up; any other value truncates.
+
+struct Plan {
+    PlanInput input;
+    double remain = 0;        // ③残金
+    double bonuscount = 0;    // ボーナス併用回数
+    double bonustotal = 0;
+    double feeratio = 0;      // fee ÷ remain, before rounding
+    double fee = 0;           // ④分割手数料
+    double paytotal = 0;      // ⑥支払総額
+    double insttotal = 0;     // ⑤分割支払金合計
+    double later = 0;         // payments 2..count, a multiple of 100
+    double first = 0;         // payment 1, takes the remainder
+    double monthlyavg = 0;    // 月平均支払額
+    double annualpay = 0;     // 年間支払額
+    bool hasincome = false;
+    double annualincome = 0;  // 年収
+    double monthlyincome = 0; // 平均月収
+    double payratio = 0;      // 平均支払い割合, a whole percentage
+};
+
+// Why a plan cannot be made, in the words shown to the user (UTF-8; the lines
+// of a multi-line message are separated by a single CR).
+struct Rejection {
+    std::string message;
+};
+
+using PlanResult = std::variant<Plan, Rejection>;
+
+PlanResult computeplan(const PlanInput& input, int ratemode, int roundmode);
+
+}  // namespace torvika

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plan.h"
+
+#include <optional>
+#include <string>
+
+namespace torvika {
+
+inline constexpr const char* reportfilename = "calc.txt";
+
+// The eleven lines of the report in code page 932, each ended by CR LF.
+std::string reportbytes(const Plan& plan);
+
+// Replaces "calc.txt" in the working directory with the report of the plan.
+// Returns the system's description of the error when it could not be written;
+// an existing report is left as it was then.
+std::optional<std::string> writereport(const Plan& plan);
+
+}  // namespace torvika

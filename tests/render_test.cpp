@@ -1,0 +1,58 @@
+#include "render.h"
+
+#include <gtest/gtest.h>
+
+namespace torvika {
+namespace {
+
+struct RenderCase {
+    const char* rule;
+    std::string (*render)(double);
+    double value;
+    const char* text;
+};
+
+class Renderings : public testing::TestWithParam<RenderCase> {};
+
+TEST_P(Renderings, Show) {
+    EXPECT_EQ(GetParam().render(GetParam().value), GetParam().text) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Renderings,
+    testing::Values(
+        RenderCase{"yen_groups_of_three", fmtyen, 1234567, "1,234,567"},
+        RenderCase{"yen_past_the_pattern", fmtyen, 1234567890, "1,234,567,890"},
+        RenderCase{"yen_tie_away_from_zero", fmtyen, 2.5, "3"},
+        RenderCase{"yen_tie_carries_into_a_group", fmtyen, 999.5, "1,000"},
+        RenderCase{"yen_wider_than_the_pattern", fmtyen, 999999999.5, "1,000,000,000"},
+        RenderCase{"yen_zero_is_empty", fmtyen, 0, ""},
+        RenderCase{"yen_rounds_to_zero_is_empty", fmtyen, 0.4, ""},
+        RenderCase{"yen_negative_rounding_to_zero_is_empty", fmtyen, -0.3, ""},
+        RenderCase{"yen_negative_tie", fmtyen, -2.5, "-3"},
+        RenderCase{"yen_negative_grouped", fmtyen, -1500, "-1,500"},
+        RenderCase{"yen_three_digits_no_comma", fmtyen, 999, "999"},
+        RenderCase{"yen_huge_shows_every_digit", fmtyen, 1e20, "100,000,000,000,000,000,000"},
+        RenderCase{"rate_two_decimals", fmtrate, 8.30997, "8.31"},
+        RenderCase{"rate_first_decimal_always", fmtrate, 8, "8.0"},
+        RenderCase{"rate_no_leading_zero", fmtrate, 0.5, ".5"},
+        RenderCase{"rate_three_decimals_rounded", fmtrate, 12.3456, "12.346"},
+        RenderCase{"rate_hundred", fmtrate, 100, "100.0"},
+        RenderCase{"rate_no_grouping", fmtrate, 1234.5, "1234.5"},
+        RenderCase{"rate_tiny_tie_rounds_up", fmtrate, 0.0005, ".001"},
+        RenderCase{"rate_below_tie_keeps_a_decimal", fmtrate, 0.0004, ".0"},
+        RenderCase{"rate_decimal_tie_not_binary", fmtrate, 1.0005, "1.001"},
+        RenderCase{"rate_carry_into_whole", fmtrate, 9.9996, "10.0"},
+        RenderCase{"rate_zero_is_empty", fmtrate, 0, ""},
+        RenderCase{"int_plain", fmtint, 3, "3"},
+        RenderCase{"int_zero_is_empty", fmtint, 0, ""},
+        RenderCase{"int_no_grouping", fmtint, 1234567, "1234567"},
+        RenderCase{"int_tie", fmtint, 2.5, "3"},
+        RenderCase{"int_negative", fmtint, -12, "-12"},
+        RenderCase{"short_zero_is_zero", shortnum, 0, "0"},
+        RenderCase{"short_plain", shortnum, 11, "11"},
+        RenderCase{"short_negative", shortnum, -1, "-1"}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+}  // namespace
+}  // namespace torvika
