@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvika {
@@ -16,6 +17,11 @@ inline constexpr const char* settingsfilename = "torvk.inf";
 // Reads "torvk.inf" from the working directory; every failure is ignored and
 // leaves the setting it concerns as it was.
 void loadsettings();
+
+// Reads the first two number fields of the settings file's bytes into
+// ratemode and roundmode. A field that is not a whole number of 16 bits (after
+// rounding a fraction ties-to-even) leaves its setting as it was.
+void readsettings(std::string_view bytes);
 
 // Writes the current values to "torvk.inf". Returns the system's description
 // of the error of each step that failed (create, line 1, line 2, close), in

@@ -1,0 +1,58 @@
+#include "settings_testsupport.h"
+
+#include <grp.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace torvika {
+namespace {
+
+constexpr uid_t nobody = 65534;
+
+void fail(const char* what) {
+    std::perror(what);
+    std::exit(1);
+}
+
+}  // namespace
+
+void runasordinaryuser() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0) fail("setgroups");
+    if (setgid(nobody) != 0) fail("setgid");
+    if (setuid(nobody) != 0) fail("setuid");
+    // Changing user makes the process undumpable, which would keep the leak
+    // checker of a sanitizer build from inspecting it.
+    prctl(PR_SET_DUMPABLE, 1);
+}
+
+tempworkdir::tempworkdir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "torvika-settings-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a working directory");
+    path = pattern;
+    std::filesystem::current_path(path);
+}
+
+tempworkdir::~tempworkdir() {
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    std::filesystem::remove_all(path, ignored);
+}
+
+void writefile(const char* name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string readfile(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace torvika

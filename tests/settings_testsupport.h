@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace torvika {
+
+// Started as root, the test process carries on as the unprivileged user
+// "nobody": root ignores permission bits, and a write-protected settings file
+// must fail for the test as it does for the people who use the program.
+void runasordinaryuser();
+
+// A fresh, empty working directory under the system's temporary directory for
+// the life of the object; the settings file is read and written there.
+class tempworkdir {
+public:
+    tempworkdir();
+    ~tempworkdir();
+    tempworkdir(const tempworkdir&) = delete;
+    tempworkdir& operator=(const tempworkdir&) = delete;
+
+private:
+    std::string path;
+};
+
+void writefile(const char* name, const std::string& bytes);
+std::string readfile(const char* name);
+
+}  // namespace torvika
