@@ -2,91 +2,161 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <string_view>
 
 namespace torvika {
 namespace {
 
+// Every figure of a calculation passes through here, so the digits are built
+// in place, without heap allocation.
+
+constexpr int significant = 15;  // as many decimal digits as a double holds
+constexpr int maxplaces = 3;
+// DBL_MAX has 309 integer digits; one more for a carry, and the decimals.
+constexpr int maxdigits = 310 + maxplaces;
+
 // A number rounded half away from zero to a number of decimals, as digits.
 // The rounding works on the decimal form of the number (15 significant
-// digits, as many as a double holds), so 1.0005 rounds to 1.001 although its
-// binary value lies a hair below the tie.
-struct Rounded {
-    bool negative = false;
-    std::string whole;  // integer digits without leading zeros; empty for 0
-    std::string frac;   // exactly `places` digits
-    bool iszero() const { return whole.empty() && frac.find_first_not_of('0') == std::string::npos; }
+// digits), so 1.0005 rounds to 1.001 although its binary value lies a hair
+// below the tie.
+class Rounded {
+public:
+    Rounded(double x, int places);
+    bool negative() const { return negative_; }
+    std::string_view whole() const { return {digits_ + start_, static_cast<std::size_t>(point_ - start_)}; }
+    std::string_view frac() const { return {digits_ + point_, static_cast<std::size_t>(places_)}; }
+
+private:
+    bool iszero() const { return start_ == point_ && frac().find_first_not_of('0') == std::string_view::npos; }
+    void setzero();
+    void setwhole(std::uint64_t n);
+    void setdecimal(double magnitude);
+
+    int places_;
+    int start_ = 0;  // first integer digit shown: no leading zeros, none for 0
+    int point_ = 0;  // the decimals start here
+    bool negative_ = false;
+    char digits_[maxdigits + 1];
 };
 
-Rounded roundhalfaway(double x, int places) {
-    Rounded r;
-    r.frac.assign(places, '0');
-    if (x == 0 || !std::isfinite(x)) return r;
-
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-    const std::string_view sci(buf, res.ptr - buf);  // d.ddddddddddddddde±XX
-    std::string digits;
-    digits += sci[0];
-    digits += sci.substr(2, 14);
-    const int pointpos = std::atoi(sci.data() + sci.find('e') + 1) + 1;  // integer digits
-
-    // Keep the digits down to the last decimal place, then round on the next.
-    const int keep = pointpos + places;
-    if (keep < 0) return r;
-    std::string kept;
-    if (keep >= static_cast<int>(digits.size())) {
-        kept = digits + std::string(keep - digits.size(), '0');
-    } else {
-        kept = digits.substr(0, keep);
-        if (digits[keep] >= '5') {
-            int i = keep - 1;
-            for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-            if (i >= 0) ++kept[i]; else kept.insert(kept.begin(), '1');
-        }
+Rounded::Rounded(double x, int places) : places_(places) {
+    const double magnitude = std::fabs(x);
+    if (x == 0 || !std::isfinite(x)) {
+        setzero();
+        return;
     }
-    if (static_cast<int>(kept.size()) < places) kept.insert(0, places - kept.size(), '0');
-    r.whole = kept.substr(0, kept.size() - places);
-    r.frac = kept.substr(kept.size() - places);
-    r.whole.erase(0, r.whole.find_first_not_of('0'));
-    if (r.whole.find_first_not_of('0') == std::string::npos) r.whole.clear();
-    r.negative = x < 0 && !r.iszero();  // a negative amount that rounds to zero has no sign
-    return r;
+    // A whole number of at most 15 digits is its own decimal form: no digit
+    // beyond the point can round it.
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        setwhole(static_cast<std::uint64_t>(magnitude));
+    } else {
+        setdecimal(magnitude);
+    }
+    negative_ = x < 0 && !iszero();  // a negative amount that rounds to zero has no sign
 }
 
-std::string signed_(const Rounded& r, std::string text) {
-    return r.negative ? "-" + text : text;
+void Rounded::setzero() {
+    start_ = point_ = 0;
+    for (int i = 0; i < places_; ++i) digits_[i] = '0';
+}
+
+void Rounded::setwhole(std::uint64_t n) {
+    point_ = std::to_chars(digits_, digits_ + maxdigits, n).ptr - digits_;
+    start_ = 0;
+    for (int i = 0; i < places_; ++i) digits_[point_ + i] = '0';
+}
+
+void Rounded::setdecimal(double magnitude) {
+    char sci[32];  // d.ddddddddddddddde±XX
+    const char* const end =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, significant - 1).ptr;
+    const char* e = sci + 2 + (significant - 1);
+    const bool negexp = e[1] == '-';
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent);
+    const int pointpos = (negexp ? -exponent : exponent) + 1;  // integer digits
+
+    // Keep the digits down to the last decimal place, then round on the next.
+    // Slot 0 stays free for a carry out of the first digit.
+    const int keep = pointpos + places_;
+    if (keep < 0) {
+        setzero();
+        return;
+    }
+    char* const kept = digits_ + 1;
+    auto digit = [&](int i) { return i == 0 ? sci[0] : sci[i + 1]; };
+    int n = keep;
+    if (keep >= significant) {
+        for (int i = 0; i < significant; ++i) kept[i] = digit(i);
+        for (int i = significant; i < keep; ++i) kept[i] = '0';
+    } else {
+        for (int i = 0; i < keep; ++i) kept[i] = digit(i);
+        if (digit(keep) >= '5') {
+            int i = keep - 1;
+            for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
+            if (i >= 0) ++kept[i]; else { digits_[0] = '1'; ++n; }
+        }
+    }
+    int first = n > keep ? 0 : 1;  // where the kept digits begin in digits_
+    // Fewer digits than decimals: zeros go in front of them.
+    if (n < places_) {
+        const int pad = places_ - n;
+        for (int i = n - 1; i >= 0; --i) digits_[first + pad + i] = digits_[first + i];
+        for (int i = 0; i < pad; ++i) digits_[first + i] = '0';
+        n = places_;
+    }
+    point_ = first + n - places_;
+    start_ = first;
+    while (start_ < point_ && digits_[start_] == '0') ++start_;
+}
+
+std::string withsign(const Rounded& r, std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    if (r.negative()) out += '-';
+    out += text;
+    return out;
 }
 
 }  // namespace
 
 std::string fmtyen(double x) {
-    const Rounded r = roundhalfaway(x, 0);
-    std::string grouped;
-    const std::size_t n = r.whole.size();
+    const Rounded r(x, 0);
+    const std::string_view whole = r.whole();
+    const std::size_t n = whole.size();
+    std::string out;
+    out.reserve(1 + n + n / 3);
+    if (r.negative()) out += '-';
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-        grouped += r.whole[i];
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += whole[i];
     }
-    return signed_(r, grouped);
+    return out;
 }
 
 std::string fmtrate(double x) {
     if (x == 0) return {};
-    const Rounded r = roundhalfaway(x, 3);
+    const Rounded r(x, maxplaces);
     // The first decimal is always shown, the others only up to the last non-zero one.
-    const std::size_t last = r.frac.find_last_not_of('0');
-    const std::string decimals = r.frac.substr(0, last == std::string::npos ? 1 : last + 1);
-    return signed_(r, r.whole + "." + decimals);
+    const std::string_view frac = r.frac();
+    const std::size_t last = frac.find_last_not_of('0');
+    std::string out;
+    out.reserve(r.whole().size() + 1 + 1 + frac.size());
+    if (r.negative()) out += '-';
+    out += r.whole();
+    out += '.';
+    out += frac.substr(0, last == std::string_view::npos ? 1 : last + 1);
+    return out;
 }
 
 std::string fmtint(double x) {
-    const Rounded r = roundhalfaway(x, 0);
-    return signed_(r, r.whole);
+    const Rounded r(x, 0);
+    return withsign(r, r.whole());
 }
 
 std::string shortnum(double x) {
-    const std::string digits = fmtint(x);
+    std::string digits = fmtint(x);
     return digits.empty() ? "0" : digits;
 }
 
