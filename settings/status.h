@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QRadioButton;
+
+namespace torvika {
+
+// The settings dialog: which rate method the fee follows and what becomes of
+// the fraction of a yen in it. Built for one opening and discarded after.
+class status : public QDialog {
+    Q_OBJECT
+
+public:
+    status(QWidget* parent, std::function<void(const QString&)> showmessage);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void OK_Click();
+    void キャンセル_Click();
+
+    std::function<void(const QString&)> showmessage;
+    QComboBox* 計算方式_c;
+    std::array<QRadioButton*, 3> 計算処理選択;
+};
+
+}  // namespace torvika
