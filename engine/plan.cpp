@@ -7,14 +7,15 @@ namespace {
 
 // Total paid on an equal-payment (元利均等) loan at monthly rate o over count
 // months, divided by the amount lent, minus one. Where the formula cannot be
-// evaluated (1 + o rounds to 1, or the result is not finite) its limit as the
-// rate goes to zero, 0, stands in, so the fee is never negative or NaN.
+// evaluated (1 + o rounds to 1) or rounding takes it below zero, its limit as
+// the rate goes to zero, 0, stands in, so the fee is never negative. A rate so
+// high that the ratio overflows stays infinite rather than passing for no fee
+// at all, and the plan is rejected like any other amount too large to compute.
 double effectiveratio(double o, std::int16_t count) {
     if (1 + o == 1) return 0;
     const double n = count;
     const double ratio = n * o / (1 - std::pow(1 + o, -n)) - 1;
-    if (!std::isfinite(ratio) || ratio < 0) return 0;
-    return ratio;
+    return ratio < 0 ? 0 : ratio;
 }
 
 double roundfee(double x, int roundmode) {

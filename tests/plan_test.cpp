@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"one_yen_per_payment_passes", input(12, 0, 0, 10, 12), "(accepted)"},
         RejectCase{"bonuses_take_it_all", input(300000, 0, 50000, 8, 36), unsuitableMsg},
         RejectCase{"amount_overflows", input(1e308, -1e308, 0, 10, 12), unsuitableMsg},
-        RejectCase{"infinite_price", input(HUGE_VAL, 0, 0, 10, 12), unsuitableMsg}),
+        RejectCase{"infinite_price", input(HUGE_VAL, 0, 0, 10, 12), unsuitableMsg},
+        RejectCase{"infinite_rate", input(100000, 0, 0, HUGE_VAL, 12), unsuitableMsg},
+        RejectCase{"rate_overflows_the_fee_ratio", input(100000, 0, 0, 1e308, 30000), unsuitableMsg}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Computeplan, MultiLineMessageUsesSingleCarriageReturns) {

@@ -1,0 +1,42 @@
+#include "plancase.h"
+
+#include "plan.h"
+#include "planproperties.h"
+
+#include <charconv>
+
+namespace torvika {
+namespace {
+
+// The next line of the case, with the rest left in bytes.
+std::string_view takeline(std::string_view& bytes) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view line = bytes.substr(0, end);
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    return line;
+}
+
+std::int16_t readsetting(std::string_view line) {
+    std::int16_t value = 0;
+    const auto [ptr, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
+    return ec == std::errc() && ptr == line.data() + line.size() ? value : 0;
+}
+
+}  // namespace
+
+PlanCase readplancase(std::string_view bytes) {
+    PlanCase c;
+    c.ratemode = readsetting(takeline(bytes));
+    c.roundmode = readsetting(takeline(bytes));
+    for (std::size_t i = 0; i + 1 < c.texts.size(); ++i) c.texts[i] = takeline(bytes);
+    c.texts.back() = bytes;
+    return c;
+}
+
+std::vector<std::string> runplancase(const PlanCase& c) {
+    const PlanResult result = computeplan(readinput(c.texts), c.ratemode, c.roundmode);
+    const Plan* plan = std::get_if<Plan>(&result);
+    return plan ? planviolations(*plan) : std::vector<std::string>{};
+}
+
+}  // namespace torvika

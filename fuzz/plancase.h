@@ -1,0 +1,29 @@
+#pragma once
+
+#include "planinput.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvika {
+
+// One calculation as the fuzzer and the replayed inputs state it: the two
+// settings and the seven texts of the input fields.
+struct PlanCase {
+    std::int16_t ratemode = 0;
+    std::int16_t roundmode = 0;
+    InputTexts texts;
+};
+
+// The case file is nine lines: ratemode, roundmode, then the seven texts in
+// field order. A setting that is not a 16-bit integer reads as 0; missing
+// lines are empty; the last text keeps any further line breaks.
+PlanCase readplancase(std::string_view bytes);
+
+// Reads the texts, computes the plan and, when it is accepted, checks every
+// property of planviolations on it.
+std::vector<std::string> runplancase(const PlanCase& c);
+
+}  // namespace torvika

@@ -1,0 +1,199 @@
+#include "planproperties.h"
+
+#include "render.h"
+#include "report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace torvika {
+namespace {
+
+using Violations = std::vector<std::string>;
+
+std::string show(double x) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    return buf;
+}
+
+void require(Violations& out, bool holds, const std::string& what) {
+    if (!holds) out.push_back(what);
+}
+
+bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }
+bool exact(double x) { return std::fabs(x) < exactyen; }
+
+void checkfinite(Violations& out, const Plan& p) {
+    const std::pair<const char*, double> figures[] = {
+        {"remain", p.remain},         {"bonuscount", p.bonuscount}, {"bonustotal", p.bonustotal},
+        {"feeratio", p.feeratio},     {"fee", p.fee},               {"paytotal", p.paytotal},
+        {"insttotal", p.insttotal},   {"later", p.later},           {"first", p.first},
+        {"monthlyavg", p.monthlyavg}, {"annualpay", p.annualpay},   {"annualincome", p.annualincome},
+        {"monthlyincome", p.monthlyincome}, {"payratio", p.payratio}};
+    for (const auto& [name, value] : figures) {
+        require(out, std::isfinite(value), std::string(name) + " is not finite: " + show(value));
+    }
+}
+
+// The payment split: later payments in whole hundreds, the first taking the
+// remainder, and everything adding up to the amount paid by installments.
+void checksplit(Violations& out, const Plan& p) {
+    require(out, whole(p.fee) && p.fee >= 0, "fee is not a whole number >= 0: " + show(p.fee));
+    require(out, p.later >= 0, "later is negative: " + show(p.later));
+    require(out, p.remain + p.fee == p.insttotal,
+            "remain + fee != insttotal: " + show(p.remain) + " + " + show(p.fee) + " vs " +
+                show(p.insttotal));
+    // Whole hundreds and a first payment no smaller than the others are what
+    // the split promises wherever a double holds every yen of the amount.
+    if (!exact(p.insttotal)) return;
+    require(out, std::fmod(p.later, 100) == 0, "later is not a multiple of 100: " + show(p.later));
+    require(out, p.first >= p.later,
+            "first < later: " + show(p.first) + " < " + show(p.later));
+    // Whole-yen inputs give whole-yen payments that add up to the yen.
+    if (!whole(p.remain) || !whole(p.bonustotal)) return;
+    const double paid = p.first + p.later * (p.input.count - 1) + p.bonustotal;
+    require(out, paid == p.insttotal,
+            "payments add up to " + show(paid) + ", not insttotal " + show(p.insttotal));
+}
+
+// A rate of 1 % or more is never so small that the fee ratio vanishes.
+void checkfeeratio(Violations& out, const Plan& p) {
+    require(out, p.feeratio >= 0, "feeratio is negative: " + show(p.feeratio));
+    if (p.input.rate >= 1) {
+        require(out, p.feeratio > 0,
+                "rate " + show(p.input.rate) + " gives no fee ratio");
+    }
+}
+
+bool digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string_view unsigned_(std::string_view s) { return s.starts_with('-') ? s.substr(1) : s; }
+
+// "1,234,567": a first group of one to three digits, then groups of three.
+bool yenshape(std::string_view s) {
+    if (s.empty()) return true;
+    s = unsigned_(s);
+    std::size_t comma = s.find(',');
+    std::string_view group = s.substr(0, comma);
+    if (!digits(group) || group.size() > 3) return false;
+    while (comma != std::string_view::npos) {
+        s = s.substr(comma + 1);
+        comma = s.find(',');
+        group = s.substr(0, comma);
+        if (!digits(group) || group.size() != 3) return false;
+    }
+    return true;
+}
+
+// "12.346", ".5", "8.0": no leading zero, one to three decimals.
+bool rateshape(std::string_view s) {
+    if (s.empty()) return true;
+    s = unsigned_(s);
+    const std::size_t point = s.find('.');
+    if (point == std::string_view::npos) return false;
+    const std::string_view whole = s.substr(0, point), decimals = s.substr(point + 1);
+    return (whole.empty() || digits(whole)) && digits(decimals) && decimals.size() <= 3;
+}
+
+bool intshape(std::string_view s) { return s.empty() || digits(unsigned_(s)); }
+bool plainshape(std::string_view s) { return digits(unsigned_(s)); }
+
+struct Rendering {
+    const char* name;
+    std::string text;
+    bool (*shape)(std::string_view);
+};
+
+void checkrenderings(Violations& out, const Plan& p) {
+    const Rendering renderings[] = {
+        {"price", fmtyen(p.input.price), yenshape},
+        {"downpay", fmtyen(p.input.downpay), yenshape},
+        {"bonusadd", fmtyen(p.input.bonusadd), yenshape},
+        {"remain", fmtyen(p.remain), yenshape},
+        {"fee", fmtyen(p.fee), yenshape},
+        {"paytotal", fmtyen(p.paytotal), yenshape},
+        {"insttotal", fmtyen(p.insttotal), yenshape},
+        {"first", fmtyen(p.first), yenshape},
+        {"later", fmtyen(p.later), yenshape},
+        {"count - 1", fmtyen(p.input.count - 1), yenshape},
+        {"monthlyavg", fmtyen(p.monthlyavg), yenshape},
+        {"annualpay", fmtyen(p.annualpay), yenshape},
+        {"annualincome", fmtyen(p.annualincome), yenshape},
+        {"monthlyincome", fmtyen(p.monthlyincome), yenshape},
+        {"feeratio", fmtrate(p.feeratio * 100), rateshape},
+        {"payratio", fmtint(p.payratio), intshape},
+        {"bonuscount", fmtint(p.bonuscount), intshape},
+        {"bonuscount (sheet)", shortnum(p.bonuscount), plainshape},
+        {"count - 1 (sheet)", shortnum(p.input.count - 1), plainshape},
+    };
+    for (const auto& r : renderings) {
+        require(out, r.shape(r.text),
+                std::string("rendering of ") + r.name + " is not plain digits: \"" + r.text + "\"");
+    }
+}
+
+// Each line of the report without its CR LF, or nothing when the bytes are
+// not eleven lines each ended by CR LF.
+std::optional<std::vector<std::string>> reportlines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) return std::nullopt;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    if (lines.size() != 11) return std::nullopt;
+    for (const auto& l : lines) {
+        if (l.find('\n') != std::string::npos) return std::nullopt;
+    }
+    return lines;
+}
+
+bool fitsitsfield(const Plan& p) {
+    for (double amount : {p.input.price, p.input.downpay, p.remain, p.fee, p.insttotal,
+                          p.paytotal, p.first, p.later, p.input.bonusadd}) {
+        if (fmtyen(amount).size() > 11) return false;
+    }
+    return fmtint(p.bonuscount).size() <= 11 && fmtrate(p.feeratio * 100).size() <= 7 &&
+           fmtyen(p.input.count - 1).size() <= 6;
+}
+
+void checkreport(Violations& out, const Plan& p) {
+    const std::string bytes = reportbytes(p);
+    const auto lines = reportlines(bytes);
+    if (!lines) {
+        out.push_back("report is not eleven lines ended by CR LF");
+        return;
+    }
+    require(out, (*lines)[6] == "\r", "report line 7 is not a lone CR");
+    const bool fits = fitsitsfield(p);
+    constexpr std::string_view yen = "\x89\x7E", times = "\x89\xF1";  // 円, 回 in code page 932
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (i == 6) continue;
+        const std::string& l = (*lines)[i];
+        const std::string_view unit = i == 9 ? times : yen;
+        const std::string where = "report line " + std::to_string(i + 1);
+        require(out, std::string_view(l).ends_with(unit), where + " does not end in its unit");
+        if (fits) require(out, l.size() == 58, where + ": unit not at byte 56");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> planviolations(const Plan& plan) {
+    Violations out;
+    checkfinite(out, plan);
+    checksplit(out, plan);
+    checkfeeratio(out, plan);
+    checkrenderings(out, plan);
+    checkreport(out, plan);
+    return out;
+}
+
+}  // namespace torvika
