@@ -7,3 +7,13 @@ add_executable(settings_file_tests settings_file_test.cpp)
 target_link_libraries(settings_file_tests PRIVATE settingsfile settings_testsupport GTest::gtest
     torvika_warnings)
 add_test(NAME settings_file COMMAND settings_file_tests)
+
+# Settings dialog: real widgets, real key presses and message boxes, headless.
+if(TORVIKA_GUI)
+    add_executable(settings_dialog_tests settings_dialog_test.cpp)
+    target_link_libraries(settings_dialog_tests PRIVATE settings settings_testsupport Qt6::Test
+        torvika_warnings)
+    target_compile_definitions(settings_dialog_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+    add_test(NAME settings_dialog COMMAND settings_dialog_tests)
+    set_tests_properties(settings_dialog PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()

@@ -33,17 +33,23 @@ void runasordinaryuser() {
     prctl(PR_SET_DUMPABLE, 1);
 }
 
-tempworkdir::tempworkdir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvika-settings-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a working directory");
-    path = pattern;
-    std::filesystem::current_path(path);
+tempdir::tempdir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "torvika-settings-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
+    where = pattern;
 }
 
+tempdir::~tempdir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(where, ignored);
+}
+
+tempworkdir::tempworkdir() { std::filesystem::current_path(dir.path()); }
+
+// Leaves the directory before it is removed.
 tempworkdir::~tempworkdir() {
     std::error_code ignored;
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-    std::filesystem::remove_all(path, ignored);
 }
 
 void writefile(const char* name, const std::string& bytes) {

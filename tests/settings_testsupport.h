@@ -9,17 +9,29 @@ namespace torvika {
 // must fail for the test as it does for the people who use the program.
 void runasordinaryuser();
 
-// A fresh, empty working directory under the system's temporary directory for
-// the life of the object; the settings file is read and written there.
+// A fresh, empty directory under the system's temporary directory for the
+// life of the object.
+class tempdir {
+public:
+    tempdir();
+    ~tempdir();
+    tempdir(const tempdir&) = delete;
+    tempdir& operator=(const tempdir&) = delete;
+    const std::string& path() const { return where; }
+
+private:
+    std::string where;
+};
+
+// A temporary directory that is the working directory for the life of the
+// object; the settings file is read and written there.
 class tempworkdir {
 public:
     tempworkdir();
     ~tempworkdir();
-    tempworkdir(const tempworkdir&) = delete;
-    tempworkdir& operator=(const tempworkdir&) = delete;
 
 private:
-    std::string path;
+    tempdir dir;
 };
 
 void writefile(const char* name, const std::string& bytes);
