@@ -1,11 +1,11 @@
-#include "parsenum.h"
-#include "settings.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "parsenum.h"
+#include "settings.h"
 
 namespace torvika {
 namespace {

@@ -1,11 +1,11 @@
-#include "settings.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+
+#include "settings.h"
 
 namespace torvika {
 namespace {

@@ -1,13 +1,13 @@
 #include "status.h"
 
-#include "settings.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "settings.h"
 
 namespace torvika {
 namespace {
@@ -56,7 +56,8 @@ status::status(QWidget* parent, std::function<void(const QString&)> showmessage)
     計算方式_c->setGeometry(px(600 - 240), px(600 - 120), px(1215),
                             計算方式_c->sizeHint().height());
 
-    const QString roundtip = QStringLiteral("分割手数料を求めたときにでる円未満の処理方法の設定です");
+    const QString roundtip =
+        QStringLiteral("分割手数料を求めたときにでる円未満の処理方法の設定です");
     auto* round = frame(this, QStringLiteral("計算設定"), QStringLiteral("円未満の処理"), roundtip,
                         QRect(2400, 120, 1935, 1575));
     const std::array<QString, 3> captions = {QStringLiteral("切り捨て"), QStringLiteral("切り上げ"),

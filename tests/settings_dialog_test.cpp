@@ -1,6 +1,4 @@
-#include "settings.h"
-#include "settings_testsupport.h"
-#include "statusdialog.h"
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,11 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
+
+#include "settings.h"
+#include "settings_testsupport.h"
+#include "statusdialog.h"
 
 namespace torvika {
 namespace {
@@ -125,12 +125,15 @@ void StatusDialogTest::showsItsControls() {
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.size(), QSize(306, 169));
-        QVERIFY(qAbs(dialog.frameGeometry().center().x() - mainwindow.frameGeometry().center().x()) <= 1);
-        QVERIFY(qAbs(dialog.frameGeometry().center().y() - mainwindow.frameGeometry().center().y()) <= 1);
+        QVERIFY(qAbs(dialog.frameGeometry().center().x() -
+                     mainwindow.frameGeometry().center().x()) <= 1);
+        QVERIFY(qAbs(dialog.frameGeometry().center().y() -
+                     mainwindow.frameGeometry().center().y()) <= 1);
 
         auto* rate = child<QGroupBox>(dialog, QStringLiteral("利息計算方式"));
         QCOMPARE(rate->title(), QStringLiteral("利息計算方式"));
-        QCOMPARE(rate->toolTip(), QStringLiteral("実質年率かアドオン率のどちらを用いるかを設定します"));
+        QCOMPARE(rate->toolTip(),
+                 QStringLiteral("実質年率かアドオン率のどちらを用いるかを設定します"));
         auto* list = child<QComboBox>(dialog, QStringLiteral("計算方式_c"));
         QVERIFY(!list->isEditable());
         QCOMPARE(list->count(), 2);
@@ -141,7 +144,8 @@ void StatusDialogTest::showsItsControls() {
 
         auto* round = child<QGroupBox>(dialog, QStringLiteral("計算設定"));
         QCOMPARE(round->title(), QStringLiteral("円未満の処理"));
-        QCOMPARE(round->toolTip(), QStringLiteral("分割手数料を求めたときにでる円未満の処理方法の設定です"));
+        QCOMPARE(round->toolTip(),
+                 QStringLiteral("分割手数料を求めたときにでる円未満の処理方法の設定です"));
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(option(dialog, i)->parentWidget(), round);
             QVERIFY(option(dialog, i)->text().isEmpty());
@@ -157,7 +161,8 @@ void StatusDialogTest::showsItsControls() {
         // its whole text.
         for (auto* w : dialog.findChildren<QWidget*>()) {
             if (!w->isVisible()) continue;
-            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                     qPrintable(w->objectName()));
             QVERIFY2(w->minimumSizeHint().width() <= w->width(), qPrintable(w->objectName()));
         }
     });
@@ -173,8 +178,8 @@ void StatusDialogTest::formLoadShowsTheValuesAndOkStoresThem_data() {
         << 5 << 7 << QStringLiteral("実質年率") << 0 << QByteArray(" 0 \r\n 0 \r\n");
     QTest::newRow("negative values show the defaults")
         << -1 << -1 << QStringLiteral("実質年率") << 0 << QByteArray(" 0 \r\n 0 \r\n");
-    QTest::newRow("add-on and half up") << 1 << 2 << QStringLiteral("アドオン") << 2
-                                        << QByteArray(" 1 \r\n 2 \r\n");
+    QTest::newRow("add-on and half up")
+        << 1 << 2 << QStringLiteral("アドオン") << 2 << QByteArray(" 1 \r\n 2 \r\n");
     QTest::newRow("round up") << 0 << 1 << QStringLiteral("実質年率") << 1
                               << QByteArray(" 0 \r\n 1 \r\n");
 }

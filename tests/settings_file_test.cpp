@@ -1,6 +1,3 @@
-#include "settings.h"
-#include "settings_testsupport.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +6,9 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+
+#include "settings.h"
+#include "settings_testsupport.h"
 
 namespace torvika {
 namespace {
@@ -58,35 +58,34 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadSettings,
-    testing::Values(
-        LoadCase{"as_written", " 1 \r\n 2 \r\n", 1, 2},
-        LoadCase{"crlf_without_blanks", "1\r\n2\r\n", 1, 2},
-        LoadCase{"lf_only", "1\n2\n", 1, 2},
-        LoadCase{"first_line_only", " 1 \r\n", 1, keptround},
-        LoadCase{"first_number_without_line_end", "1", 1, keptround},
-        LoadCase{"comma_on_one_line", "1,2", 1, 2},
-        LoadCase{"blanks_around_the_comma", "1 , 2", 1, 2},
-        LoadCase{"blank_separates_on_one_line", "1 2", 1, 2},
-        LoadCase{"tab_separates", "1\t2", 1, 2},
-        LoadCase{"blank_lines_before_each_number", "\r\n\r\n1\r\n\r\n\n2", 1, 2},
-        LoadCase{"empty_file", "", keptrate, keptround},
-        LoadCase{"empty_field_before_comma", ",2", keptrate, 2},
-        LoadCase{"two_commas_leave_an_empty_field", "1,,2", 1, keptround},
-        LoadCase{"negative_and_16_bit_limits", "-32768\r\n32767\r\n", -32768, 32767},
-        LoadCase{"beyond_16_bits_is_kept", "32768\r\n-32769\r\n", keptrate, keptround},
-        LoadCase{"huge_numbers_are_kept", "99999999999999999999\r\n1e400\r\n", keptrate,
-                 keptround},
-        LoadCase{"fractions_round_ties_to_even", "1.5\r\n2.5\r\n", 2, 2},
-        LoadCase{"small_fractions_round_to_zero", "0.4\r\n-.5\r\n", 0, 0},
-        LoadCase{"exponent", "1e2\r\n2D1\r\n", 100, 20},
-        LoadCase{"text_is_kept_and_the_next_field_read", "abc\r\n2\r\n", keptrate, 2},
-        LoadCase{"number_followed_by_text", "12abc\r\n1x\r\n", 12, 1},
-        LoadCase{"plus_sign", "+1\r\n", 1, keptround},
-        LoadCase{"hexadecimal_is_not_decimal", "&H1\r\n&O2\r\n", keptrate, keptround},
-        LoadCase{"full_width_digit_is_not_ascii", "１\r\n2\r\n", keptrate, 2},
-        LoadCase{"quoted_number_is_text", "\"1\"\r\n", keptrate, keptround},
-        LoadCase{"binary_junk", "\x00\x01\xff\xfe\r\n\x80 1"s, keptrate, keptround},
-        LoadCase{"nul_ends_the_number", "1\x00junk\r\n2"s, 1, 2}),
+    testing::Values(LoadCase{"as_written", " 1 \r\n 2 \r\n", 1, 2},
+                    LoadCase{"crlf_without_blanks", "1\r\n2\r\n", 1, 2},
+                    LoadCase{"lf_only", "1\n2\n", 1, 2},
+                    LoadCase{"first_line_only", " 1 \r\n", 1, keptround},
+                    LoadCase{"first_number_without_line_end", "1", 1, keptround},
+                    LoadCase{"comma_on_one_line", "1,2", 1, 2},
+                    LoadCase{"blanks_around_the_comma", "1 , 2", 1, 2},
+                    LoadCase{"blank_separates_on_one_line", "1 2", 1, 2},
+                    LoadCase{"tab_separates", "1\t2", 1, 2},
+                    LoadCase{"blank_lines_before_each_number", "\r\n\r\n1\r\n\r\n\n2", 1, 2},
+                    LoadCase{"empty_file", "", keptrate, keptround},
+                    LoadCase{"empty_field_before_comma", ",2", keptrate, 2},
+                    LoadCase{"two_commas_leave_an_empty_field", "1,,2", 1, keptround},
+                    LoadCase{"negative_and_16_bit_limits", "-32768\r\n32767\r\n", -32768, 32767},
+                    LoadCase{"beyond_16_bits_is_kept", "32768\r\n-32769\r\n", keptrate, keptround},
+                    LoadCase{"huge_numbers_are_kept", "99999999999999999999\r\n1e400\r\n", keptrate,
+                             keptround},
+                    LoadCase{"fractions_round_ties_to_even", "1.5\r\n2.5\r\n", 2, 2},
+                    LoadCase{"small_fractions_round_to_zero", "0.4\r\n-.5\r\n", 0, 0},
+                    LoadCase{"exponent", "1e2\r\n2D1\r\n", 100, 20},
+                    LoadCase{"text_is_kept_and_the_next_field_read", "abc\r\n2\r\n", keptrate, 2},
+                    LoadCase{"number_followed_by_text", "12abc\r\n1x\r\n", 12, 1},
+                    LoadCase{"plus_sign", "+1\r\n", 1, keptround},
+                    LoadCase{"hexadecimal_is_not_decimal", "&H1\r\n&O2\r\n", keptrate, keptround},
+                    LoadCase{"full_width_digit_is_not_ascii", "１\r\n2\r\n", keptrate, 2},
+                    LoadCase{"quoted_number_is_text", "\"1\"\r\n", keptrate, keptround},
+                    LoadCase{"binary_junk", "\x00\x01\xff\xfe\r\n\x80 1"s, keptrate, keptround},
+                    LoadCase{"nul_ends_the_number", "1\x00junk\r\n2"s, 1, 2}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST_F(SettingsFile, OnlyTheStartOfALargeFileIsRead) {
