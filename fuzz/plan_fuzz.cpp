@@ -1,12 +1,12 @@
 // Seven arbitrary input texts and any two settings through the input reader,
 // the plan computation, every rendering and the report's bytes. A plan that
 // breaks one of its properties aborts the run with what failed.
-#include "plancase.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "plancase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,9 +1,9 @@
 #include "plancase.h"
 
+#include <charconv>
+
 #include "plan.h"
 #include "planproperties.h"
-
-#include <charconv>
 
 namespace torvika {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "planinput.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "planinput.h"
 
 namespace torvika {
 

@@ -1,12 +1,12 @@
 #include "planproperties.h"
 
-#include "render.h"
-#include "report.h"
-
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+
+#include "render.h"
+#include "report.h"
 
 namespace torvika {
 namespace {
@@ -19,52 +19,57 @@ std::string show(double x) {
     return buf;
 }
 
-void require(Violations& out, bool holds, const std::string& what) {
-    if (!holds) out.push_back(what);
-}
-
 bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }
 bool exact(double x) { return std::fabs(x) < exactyen; }
 
 void checkfinite(Violations& out, const Plan& p) {
-    const std::pair<const char*, double> figures[] = {
-        {"remain", p.remain},         {"bonuscount", p.bonuscount}, {"bonustotal", p.bonustotal},
-        {"feeratio", p.feeratio},     {"fee", p.fee},               {"paytotal", p.paytotal},
-        {"insttotal", p.insttotal},   {"later", p.later},           {"first", p.first},
-        {"monthlyavg", p.monthlyavg}, {"annualpay", p.annualpay},   {"annualincome", p.annualincome},
-        {"monthlyincome", p.monthlyincome}, {"payratio", p.payratio}};
+    const std::pair<const char*, double> figures[] = {{"remain", p.remain},
+                                                      {"bonuscount", p.bonuscount},
+                                                      {"bonustotal", p.bonustotal},
+                                                      {"feeratio", p.feeratio},
+                                                      {"fee", p.fee},
+                                                      {"paytotal", p.paytotal},
+                                                      {"insttotal", p.insttotal},
+                                                      {"later", p.later},
+                                                      {"first", p.first},
+                                                      {"monthlyavg", p.monthlyavg},
+                                                      {"annualpay", p.annualpay},
+                                                      {"annualincome", p.annualincome},
+                                                      {"monthlyincome", p.monthlyincome},
+                                                      {"payratio", p.payratio}};
     for (const auto& [name, value] : figures) {
-        require(out, std::isfinite(value), std::string(name) + " is not finite: " + show(value));
+        if (!std::isfinite(value))
+            out.push_back(std::string(name) + " is not finite: " + show(value));
     }
 }
 
 // The payment split: later payments in whole hundreds, the first taking the
 // remainder, and everything adding up to the amount paid by installments.
 void checksplit(Violations& out, const Plan& p) {
-    require(out, whole(p.fee) && p.fee >= 0, "fee is not a whole number >= 0: " + show(p.fee));
-    require(out, p.later >= 0, "later is negative: " + show(p.later));
-    require(out, p.remain + p.fee == p.insttotal,
-            "remain + fee != insttotal: " + show(p.remain) + " + " + show(p.fee) + " vs " +
-                show(p.insttotal));
+    if (!(whole(p.fee) && p.fee >= 0))
+        out.push_back("fee is not a whole number >= 0: " + show(p.fee));
+    if (p.later < 0) out.push_back("later is negative: " + show(p.later));
+    if (p.remain + p.fee != p.insttotal)
+        out.push_back("remain + fee != insttotal: " + show(p.remain) + " + " + show(p.fee) +
+                      " vs " + show(p.insttotal));
     // Whole hundreds and a first payment no smaller than the others are what
     // the split promises wherever a double holds every yen of the amount.
     if (!exact(p.insttotal)) return;
-    require(out, std::fmod(p.later, 100) == 0, "later is not a multiple of 100: " + show(p.later));
-    require(out, p.first >= p.later,
-            "first < later: " + show(p.first) + " < " + show(p.later));
+    if (std::fmod(p.later, 100) != 0)
+        out.push_back("later is not a multiple of 100: " + show(p.later));
+    if (p.first < p.later) out.push_back("first < later: " + show(p.first) + " < " + show(p.later));
     // Whole-yen inputs give whole-yen payments that add up to the yen.
     if (!whole(p.remain) || !whole(p.bonustotal)) return;
     const double paid = p.first + p.later * (p.input.count - 1) + p.bonustotal;
-    require(out, paid == p.insttotal,
-            "payments add up to " + show(paid) + ", not insttotal " + show(p.insttotal));
+    if (paid != p.insttotal)
+        out.push_back("payments add up to " + show(paid) + ", not insttotal " + show(p.insttotal));
 }
 
 // A rate of 1 % or more is never so small that the fee ratio vanishes.
 void checkfeeratio(Violations& out, const Plan& p) {
-    require(out, p.feeratio >= 0, "feeratio is negative: " + show(p.feeratio));
+    if (p.feeratio < 0) out.push_back("feeratio is negative: " + show(p.feeratio));
     if (p.input.rate >= 1) {
-        require(out, p.feeratio > 0,
-                "rate " + show(p.input.rate) + " gives no fee ratio");
+        if (p.feeratio <= 0) out.push_back("rate " + show(p.input.rate) + " gives no fee ratio");
     }
 }
 
@@ -132,8 +137,9 @@ void checkrenderings(Violations& out, const Plan& p) {
         {"count - 1 (sheet)", shortnum(p.input.count - 1), plainshape},
     };
     for (const auto& r : renderings) {
-        require(out, r.shape(r.text),
-                std::string("rendering of ") + r.name + " is not plain digits: \"" + r.text + "\"");
+        if (!r.shape(r.text))
+            out.push_back(std::string("rendering of ") + r.name + " is not plain digits: \"" +
+                          r.text + "\"");
     }
 }
 
@@ -156,8 +162,8 @@ std::optional<std::vector<std::string>> reportlines(const std::string& bytes) {
 }
 
 bool fitsitsfield(const Plan& p) {
-    for (double amount : {p.input.price, p.input.downpay, p.remain, p.fee, p.insttotal,
-                          p.paytotal, p.first, p.later, p.input.bonusadd}) {
+    for (double amount : {p.input.price, p.input.downpay, p.remain, p.fee, p.insttotal, p.paytotal,
+                          p.first, p.later, p.input.bonusadd}) {
         if (fmtyen(amount).size() > 11) return false;
     }
     return fmtint(p.bonuscount).size() <= 11 && fmtrate(p.feeratio * 100).size() <= 7 &&
@@ -171,16 +177,17 @@ void checkreport(Violations& out, const Plan& p) {
         out.push_back("report is not eleven lines ended by CR LF");
         return;
     }
-    require(out, (*lines)[6] == "\r", "report line 7 is not a lone CR");
+    if ((*lines)[6] != "\r") out.push_back("report line 7 is not a lone CR");
     const bool fits = fitsitsfield(p);
     constexpr std::string_view yen = "\x89\x7E", times = "\x89\xF1";  // 円, 回 in code page 932
     for (std::size_t i = 0; i < lines->size(); ++i) {
         if (i == 6) continue;
         const std::string& l = (*lines)[i];
         const std::string_view unit = i == 9 ? times : yen;
-        const std::string where = "report line " + std::to_string(i + 1);
-        require(out, std::string_view(l).ends_with(unit), where + " does not end in its unit");
-        if (fits) require(out, l.size() == 58, where + ": unit not at byte 56");
+        const auto where = [i] { return "report line " + std::to_string(i + 1); };
+        if (!std::string_view(l).ends_with(unit))
+            out.push_back(where() + " does not end in its unit");
+        if (fits && l.size() != 58) out.push_back(where() + ": unit not at byte 56");
     }
 }
 

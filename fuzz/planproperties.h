@@ -1,9 +1,9 @@
 #pragma once
 
-#include "plan.h"
-
 #include <string>
 #include <vector>
+
+#include "plan.h"
 
 namespace torvika {
 

@@ -1,0 +1,6 @@
+# Bad input and failing files: the fuzz targets' inputs replayed, a million
+# random plans, and real file-system failures for both files.
+add_executable(robustness_tests robustness_replay_test.cpp robustness_stress_test.cpp)
+target_link_libraries(robustness_tests PRIVATE fuzzchecks GTest::gtest_main torvika_warnings)
+target_compile_definitions(robustness_tests PRIVATE TORVIKA_FUZZ_DIR="${PROJECT_SOURCE_DIR}/fuzz")
+add_test(NAME robustness COMMAND robustness_tests)
