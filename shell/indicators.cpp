@@ -1,0 +1,57 @@
+#include <QLabel>
+#include <QStatusBar>
+
+#include "mainwindow.h"
+#include "settings.h"
+#include "twips.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* panel(QStatusBar* bar, const QString& name, int stretch) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(px(1440));  // widens to fit its text
+    bar->addPermanentWidget(label, stretch);
+    return label;
+}
+
+}  // namespace
+
+// Three panels, left to right: the rate method, the fraction treatment, and
+// an empty one taking the rest of the width. All are permanent widgets so
+// they keep their order and are never hidden by a passing message.
+void MainWindow::buildstatusbar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(u"ステータスバー"_s);
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+    ratepanel = panel(bar, u"ステータスバー_1"_s, 0);
+    roundpanel = panel(bar, u"ステータスバー_2"_s, 0);
+    panel(bar, u"ステータスバー_3"_s, 1);
+}
+
+void MainWindow::refreshindicators() {
+    // The label and panel 1 split the values differently: a hand-edited
+    // rate method of 2 or more reads as add-on on the label only.
+    ratemethod->setText(ratemode == 0 ? u"(実質年率)"_s : u"(アドオン)"_s);
+    ratepanel->setText(ratemode == 1 ? u"利率計算方式    アドオン　"_s
+                                     : u"利率計算方式    実質年率　"_s);
+    switch (roundmode) {
+        case 1:
+            roundpanel->setText(u"円未満処理　　切り上げ　"_s);
+            break;
+        case 2:
+            roundpanel->setText(u"円未満処理　　四捨五入　"_s);
+            break;
+        default:
+            roundpanel->setText(u"円未満処理　　切り捨て　"_s);
+            break;
+    }
+}
+
+}  // namespace torvika

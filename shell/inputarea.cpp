@@ -1,0 +1,67 @@
+#include <QLabel>
+#include <QLineEdit>
+
+#include "mainwindow.h"
+#include "twips.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct InputRow {
+    QString field;  // object name of the input box
+    QString label;  // object name of its caption
+    QString caption;
+    int labelx, y, fieldx, width, unitx;
+    QString unit;
+};
+
+// In the order of PlanInput, which is also the Tab order.
+const InputRow inputrows[] = {
+    {u"商品代金_t"_s, u"商品代金_l"_s, u"商品代金"_s, 600, 720, 2040, 1110, 3240, u"円"_s},
+    {u"頭金_t"_s, u"頭金_l"_s, u"頭金"_s, 600, 1200, 2040, 1095, 3240, u"円"_s},
+    {u"ボーナス加算額_t"_s, u"ボーナス加算額_l"_s, u"ボーナス加算額"_s, 600, 1680, 2040, 1095, 3240,
+     u"円"_s},
+    {u"利率_t"_s, u"利率_l"_s, u"利率"_s, 600, 2160, 2040, 675, 2880, u"％"_s},
+    {u"支払い回数_t"_s, u"支払回数_l"_s, u"支払い回数"_s, 600, 2640, 2040, 675, 2880, u"回"_s},
+    {u"月手取り_t"_s, u"月手取り_l"_s, u"月手取り"_s, 4560, 720, 5880, 1095, 7080, u"円"_s},
+    {u"ボーナス手取り_t"_s, u"ボーナス手取り_l"_s, u"ボーナス手取り"_s, 4560, 1200, 5880, 1095,
+     7080, u"円"_s},
+};
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(l, x, y - toolbarstrip, 0, labelheight);
+    l->resize(l->sizeHint().width(), l->height());
+    return l;
+}
+
+}  // namespace
+
+void MainWindow::buildinputs(QWidget* area) {
+    for (const auto& row : inputrows) {
+        auto* caption = label(area, row.label, row.caption, row.labelx, row.y);
+        // No validator or mask: the reader is lenient on purpose, so «1 000»
+        // or «&H64» must reach it exactly as typed.
+        auto* field = new QLineEdit(area);
+        field->setObjectName(row.field);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setAccessibleName(row.caption);
+        field->setAccessibleDescription(row.field);
+        place(field, row.fieldx, row.y - toolbarstrip, row.width, boxheight);
+        caption->setBuddy(field);
+        QString unitname = row.field;
+        unitname.replace(u"_t"_s, u"_u"_s);
+        label(area, unitname, row.unit, row.unitx, row.y);
+        inputs.push_back(field);
+    }
+    // Between the "利率" caption and its box; its text follows the rate method.
+    ratemethod = label(area, u"利率計算方式"_s, QString(), 1080, 2160);
+    ratemethod->resize(px(2040 - 1080), ratemethod->height());
+}
+
+}  // namespace torvika

@@ -1,0 +1,84 @@
+#include "mainwindow.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "fieldshortcuts.h"
+#include "twips.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The layout is measured in twips for a 9-point Japanese font; without one
+// the captions would fall back to whatever the desktop offers and overflow.
+QFont japanesefont() {
+    QFont font;
+    font.setFamilies({u"Noto Sans CJK JP"_s, u"IPAexGothic"_s, u"IPAGothic"_s, u"VL Gothic"_s});
+    font.setPointSize(9);
+    return font;
+}
+
+// Result frame: 3240 twips from the top of the client area, 4515 high.
+constexpr int sheetbottom = 3240 + 4515;
+constexpr int bottommargin = 120;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(u"main"_s);
+    setWindowTitle(u"Torvika Ver2.00"_s);
+    // Fixed single border: can be minimised and closed, never maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(japanesefont());
+    setAttribute(Qt::WA_WindowPropagation);   // message boxes and the settings dialog too
+    setContextMenuPolicy(Qt::NoContextMenu);  // no menu to hide the toolbar
+
+    auto* area = new QWidget(this);
+    area->setObjectName(u"client"_s);
+    buildinputs(area);
+    buildsheet(area);
+    setCentralWidget(area);
+    buildmenus();
+    buildtoolbar();
+    buildstatusbar();
+
+    auto* shortcuts = new FieldShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)}, this);
+    for (auto* field : findChildren<QLineEdit*>()) field->installEventFilter(shortcuts);
+    settaborder();
+    inputs.front()->setFocus();
+    fitwindow();
+}
+
+void MainWindow::settaborder() {
+    std::vector<QWidget*> chain(inputs.begin(), inputs.end());
+    chain.insert(chain.end(), results.begin(), results.end());
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+// 8160 twips wide. The height leaves room under the result frame for the
+// menu bar and the status bar at the heights this desktop gives them, so
+// neither the frame nor the status bar is cut off.
+void MainWindow::fitwindow() {
+    const int client = px(sheetbottom + bottommargin) - px(420);
+    const int height = menuBar()->sizeHint().height() + toolbar->height() + client +
+                       statusBar()->sizeHint().height();
+    setFixedSize(px(8160), height);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void MainWindow::Form_Activate() { refreshindicators(); }
+
+}  // namespace torvika

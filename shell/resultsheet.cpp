@@ -1,0 +1,165 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "mainwindow.h"
+#include "twips.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SheetField {
+    QString name;
+    QString spoken;  // what a screen reader announces: the field's caption
+    int x, y, width;
+};
+
+struct SheetLabel {
+    QString name;
+    QString text;
+    int x, y;
+};
+
+// Value columns: left at 3000, right at 6120, both 1095 wide. In reading
+// order, left column first, which is also the Tab order.
+const SheetField sheetfields[] = {
+    {u"商品代金結果"_s, u"①商品代金"_s, 3000, 480, 1095},
+    {u"頭金結果"_s, u"②頭金"_s, 3000, 840, 1095},
+    {u"残金結果"_s, u"③残金（①－②）"_s, 3000, 1200, 1095},
+    {u"利率結果"_s, u"分割払手数料率（％）"_s, 2040, 1560, 495},
+    {u"分割手数料結果"_s, u"④分割払手数料"_s, 3000, 1560, 1095},
+    {u"分割支払金合計結果"_s, u"⑤分割支払金合計（③＋④）"_s, 3000, 1920, 1095},
+    {u"支払総額結果"_s, u"⑥支払総額（①＋④）"_s, 3000, 2280, 1095},
+    {u"分割支払金1結果"_s, u"１回目分割支払金"_s, 3000, 2880, 1095},
+    {u"回数"_s, u"２回目以降の支払い回数"_s, 2160, 3240, 315},
+    {u"分割支払金2結果"_s, u"２回目以降分割支払金"_s, 3000, 3240, 1095},
+    {u"ボーナス併用回数結果"_s, u"ボーナス併用回数"_s, 3000, 3600, 1095},
+    {u"ボーナス月加算結果"_s, u"ボーナス月の加算額"_s, 3000, 3960, 1095},
+    {u"年間支払額結果"_s, u"年間支払額"_s, 6120, 480, 1095},
+    {u"月平均支払額結果"_s, u"月平均支払額"_s, 6120, 840, 1095},
+    {u"平均支払割合結果"_s, u"平均支払い割合"_s, 6120, 1200, 1095},
+    {u"年収結果"_s, u"年収"_s, 6120, 1560, 1095},
+    {u"平均月収結果"_s, u"平均月収"_s, 6120, 1920, 1095},
+};
+
+// Captions at 240 (left) and 4560 (right), units at 4200 and 7320.
+const SheetLabel sheetlabels[] = {
+    {u"商品代金結果_l"_s, u"①商品代金"_s, 240, 480},
+    {u"商品代金結果_u"_s, u"円"_s, 4200, 480},
+    {u"頭金結果_l"_s, u"②頭金"_s, 240, 840},
+    {u"頭金結果_u"_s, u"円"_s, 4200, 840},
+    {u"残金結果_l"_s, u"③残金（①－②）"_s, 240, 1200},
+    {u"残金結果_u"_s, u"円"_s, 4200, 1200},
+    {u"分割手数料結果_l"_s, u"④分割払手数料（③×"_s, 240, 1560},
+    {u"利率結果_u"_s, u"％）"_s, 2520, 1560},
+    {u"分割手数料結果_u"_s, u"円"_s, 4200, 1560},
+    {u"分割支払金合計結果_l"_s, u"⑤分割支払金合計（③＋④）"_s, 240, 1920},
+    {u"分割支払金合計結果_u"_s, u"円"_s, 4200, 1920},
+    {u"支払総額結果_l"_s, u"⑥支払総額（①＋④）"_s, 240, 2280},
+    {u"支払総額結果_u"_s, u"円"_s, 4200, 2280},
+    {u"分割支払金1結果_l"_s, u"１回目分割支払金"_s, 240, 2880},
+    {u"分割支払金1回数_u"_s, u"回"_s, 2520, 2880},
+    {u"分割支払金1結果_x"_s, u"×"_s, 2760, 2880},
+    {u"分割支払金1結果_u"_s, u"円"_s, 4200, 2880},
+    {u"分割支払金2結果_l"_s, u"２回目以降分割支払金"_s, 240, 3240},
+    {u"回数_u"_s, u"回"_s, 2520, 3240},
+    {u"分割支払金2結果_x"_s, u"×"_s, 2760, 3240},
+    {u"分割支払金2結果_u"_s, u"円"_s, 4200, 3240},
+    {u"ボーナス併用回数結果_l"_s, u"ボーナス併用回数"_s, 240, 3600},
+    {u"ボーナス併用回数結果_u"_s, u"回"_s, 4200, 3600},
+    {u"ボーナス月加算結果_l"_s, u"ボーナス月の加算額"_s, 240, 3960},
+    {u"ボーナス月加算結果_u"_s, u"円"_s, 4200, 3960},
+    {u"年間支払額結果_l"_s, u"年間支払額"_s, 4560, 480},
+    {u"年間支払額結果_u"_s, u"円"_s, 7320, 480},
+    {u"月平均支払額結果_l"_s, u"月平均支払額"_s, 4560, 840},
+    {u"月平均支払額結果_u"_s, u"円"_s, 7320, 840},
+    {u"平均支払割合結果_l"_s, u"平均支払い割合"_s, 4560, 1200},
+    {u"平均支払割合結果_u"_s, u"％"_s, 7320, 1200},
+    {u"年収結果_l"_s, u"年収"_s, 4560, 1560},
+    {u"年収結果_u"_s, u"円"_s, 7320, 1560},
+    {u"平均月収結果_l"_s, u"平均月収"_s, 4560, 1920},
+    {u"平均月収結果_u"_s, u"円"_s, 7320, 1920},
+};
+
+QGroupBox* sheetframe(QWidget* area) {
+    auto* frame = new QGroupBox(u"計算結果"_s, area);
+    frame->setObjectName(u"計算結果"_s);
+    place(frame, 240, 3240 - toolbarstrip, 7695, 4515);
+    // The desktop's active-border shade, a step darker than the window face,
+    // sets the sheet apart from the inputs above it.
+    QPalette shade = frame->palette();
+    shade.setColor(QPalette::Window, shade.color(QPalette::Midlight));
+    frame->setPalette(shade);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+// A figure set inside a caption: «8.31» in "④分割払手数料（③× … ％）", the
+// count of later payments before "回 ×". It reads as part of the caption, so
+// it has no box, and it reaches left to the end of the caption before it. A
+// fee above 100 per cent («116.222») is still wider than the room between
+// the captions; rather than hide its leading digits the figure is set in a
+// smaller size until it fits.
+void inlinefigure(QLineEdit* field, const QLabel* before) {
+    field->setFrame(false);
+    QPalette clear = field->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(clear);
+    const int left = before->geometry().right() + 1;
+    field->setGeometry(left, field->y(), field->geometry().right() + 1 - left, field->height());
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        constexpr int inner = 2 * 2 + 1;  // a line edit's margins and its cursor
+        QFont font = field->parentWidget()->font();
+        while (font.pointSizeF() > 5 &&
+               QFontMetrics(font).horizontalAdvance(text) > field->width() - inner)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        field->setFont(font);
+    });
+}
+
+// The "1" of "１回目分割支払金 1 回 ×", in line with the count below it.
+void firstcount(QGroupBox* frame, const QLineEdit* count) {
+    auto* one = new QLabel(u"1"_s, frame);
+    one->setObjectName(u"分割支払金1回数"_s);
+    one->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    one->setContentsMargins(0, 0, 2, 0);  // a line edit keeps 2 pixels inside its edge
+    one->setGeometry(count->x(), px(2880), count->width(), px(labelheight));
+}
+
+}  // namespace
+
+void MainWindow::buildsheet(QWidget* area) {
+    auto* frame = sheetframe(area);
+    for (const auto& l : sheetlabels) {
+        auto* label = new QLabel(l.text, frame);
+        label->setObjectName(l.name);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(label, l.x, l.y, 0, labelheight);
+        label->resize(label->sizeHint().width(), label->height());
+    }
+    // Read-only line edits rather than labels: a figure can be selected and
+    // copied, and screen readers read the text of a read-only box.
+    for (const auto& f : sheetfields) {
+        auto* field = new QLineEdit(frame);
+        field->setObjectName(f.name);
+        field->setReadOnly(true);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setAccessibleName(f.spoken);
+        field->setAccessibleDescription(f.name);
+        place(field, f.x, f.y, f.width, boxheight);
+        results.push_back(field);
+    }
+    const auto caption = [frame](const QString& name) { return frame->findChild<QLabel*>(name); };
+    inlinefigure(resultfield(u"利率結果"_s), caption(u"分割手数料結果_l"_s));
+    inlinefigure(resultfield(u"回数"_s), caption(u"分割支払金2結果_l"_s));
+    firstcount(frame, resultfield(u"回数"_s));
+}
+
+QLineEdit* MainWindow::resultfield(const QString& name) const {
+    return findChild<QLineEdit*>(name);
+}
+
+}  // namespace torvika
