@@ -1,0 +1,19 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace torvika {
+
+// The name of the installed menu entry and icon, by which the desktop matches
+// the running window to them.
+inline constexpr char desktopid[] = "example.torvika.Torvika";
+
+// Gives the program its desktop identity and icon, and the toolkit's own
+// texts in Japanese like the rest of the window.
+void integratedesktop(QApplication& app);
+
+// Asks input methods for digits in the window's input boxes.
+void hintnumericinput(QWidget& window);
+
+}  // namespace torvika

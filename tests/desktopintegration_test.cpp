@@ -1,0 +1,62 @@
+// The program as the desktop sees it: its identity, its icon, the toolkit's
+// texts and the hints its input boxes give to input methods.
+#include "desktopintegration.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class DesktopIntegrationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { torvika::integratedesktop(*qApp); }
+
+    void desktopnamenamestheinstalledentry() {
+        const QString name = QGuiApplication::desktopFileName();
+        QCOMPARE(name, u"example.torvika.Torvika"_s);
+        QVERIFY2(QFile::exists(QStringLiteral(TORVIKA_DATA "/") + name + u".desktop"_s),
+                 "no desktop entry of that name is installed");
+    }
+
+    void windowiconcomesineverythemesize() {
+        const auto sizes = QApplication::windowIcon().availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(u"missing %1 px"_s.arg(size)));
+        }
+    }
+
+    // The test runs in the C locale: the texts are Japanese regardless.
+    void textboxmenuisjapanese() {
+        QLineEdit field(u"12,000"_s);
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const auto* action : menu->actions()) {
+            texts << action->text().section(u'\t', 0, 0);
+        }
+        QVERIFY2(texts.contains(u"コピー(&C)"_s), qPrintable(texts.join(u" | "_s)));
+        QVERIFY2(texts.contains(u"貼り付け(&P)"_s), qPrintable(texts.join(u" | "_s)));
+    }
+
+    void inputboxesprefernumbers() {
+        torvika::MainWindow window;
+        torvika::hintnumericinput(window);
+        int inputs = 0;
+        for (const auto* field : window.findChildren<QLineEdit*>()) {
+            const bool input = field->objectName().endsWith(u"_t"_s);
+            inputs += input;
+            QCOMPARE(field->inputMethodHints(), input ? Qt::ImhPreferNumbers : Qt::ImhNone);
+        }
+        QCOMPARE(inputs, 7);
+    }
+};
+
+QTEST_MAIN(DesktopIntegrationTest)
+#include "desktopintegration_test.moc"
