@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,13 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "settings.h"
+#include "settings_dialogdriver.h"
 #include "settings_testsupport.h"
 #include "statusdialog.h"
 
@@ -43,15 +42,6 @@ int checkedoption(QWidget& dialog) {
 
 QString systemtext(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// Changes both controls the way a user does: the arrow key in the list and a
-// click on the caption of 四捨五入.
-void chooseaddonandhalfup(QWidget& dialog) {
-    auto* list = child<QComboBox>(dialog, QStringLiteral("計算方式_c"));
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::mouseClick(child<QLabel>(dialog, QStringLiteral("四捨五入")), Qt::LeftButton);
-}
-
 }  // namespace
 
 class StatusDialogTest : public QObject {
@@ -68,10 +58,6 @@ private slots:
     void writeProtectedFileShowsEachFailureAndStillCloses();
 
 private:
-    struct opening {
-        bool closedbyaction = false;
-        QStringList messages;
-    };
     opening open(const std::function<void(QDialog&)>& act);
 
     std::unique_ptr<tempworkdir> dir;
@@ -88,32 +74,18 @@ void StatusDialogTest::init() {
 
 void StatusDialogTest::cleanup() { dir.reset(); }
 
-// Opens the dialog as the Settings command does and lets act work on it. Every
-// message box shown meanwhile is read and accepted. If act leaves the dialog
-// open it is closed afterwards, so a failing check never hangs the test.
-StatusDialogTest::opening StatusDialogTest::open(const std::function<void(QDialog&)>& act) {
-    opening result;
-    QTimer boxes;
-    connect(&boxes, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            result.messages << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    boxes.start(10);
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) QFAIL("the dialog is not the active modal window");
-        act(*dialog);
-        result.closedbyaction = !dialog->isVisible();
-        if (dialog->isVisible()) dialog->reject();
-    });
-    runstatusdialog(&mainwindow, [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Torvika"), text, QMessageBox::Ok,
-                        &mainwindow);
-        box.exec();
-    });
-    return result;
+// Opens the dialog as the Settings command does, with a message function that
+// shows the application's kind of message box.
+opening StatusDialogTest::open(const std::function<void(QDialog&)>& act) {
+    return whiledialogopen(
+        [this] {
+            runstatusdialog(&mainwindow, [this](const QString& text) {
+                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Torvika"), text,
+                                QMessageBox::Ok, &mainwindow);
+                box.exec();
+            });
+        },
+        act);
 }
 
 void StatusDialogTest::showsItsControls() {

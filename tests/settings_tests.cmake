@@ -10,9 +10,14 @@ add_test(NAME settings_file COMMAND settings_file_tests)
 
 # Settings dialog: real widgets, real key presses and message boxes, headless.
 if(TORVIKA_GUI)
+    add_library(settings_dialogdriver STATIC settings_dialogdriver.cpp)
+    target_link_libraries(settings_dialogdriver PUBLIC Qt6::Widgets Qt6::Test
+        PRIVATE torvika_warnings)
+    target_compile_definitions(settings_dialogdriver PRIVATE QT_NO_CAST_FROM_ASCII)
+
     add_executable(settings_dialog_tests settings_dialog_test.cpp)
-    target_link_libraries(settings_dialog_tests PRIVATE settings settings_testsupport Qt6::Test
-        torvika_warnings)
+    target_link_libraries(settings_dialog_tests PRIVATE settings settings_testsupport
+        settings_dialogdriver Qt6::Test torvika_warnings)
     target_compile_definitions(settings_dialog_tests PRIVATE QT_NO_CAST_FROM_ASCII)
     add_test(NAME settings_dialog COMMAND settings_dialog_tests)
     set_tests_properties(settings_dialog PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
