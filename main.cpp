@@ -2,12 +2,15 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "desktopintegration.h"
 #include "mainwindow.h"
 #include "settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    torvika::integratedesktop(app);
     torvika::MainWindow window;
+    torvika::hintnumericinput(window);
     torvika::loadsettings();
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));

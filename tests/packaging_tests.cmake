@@ -10,3 +10,13 @@ if(NOT TORVIKA_SANITIZE)
     # Both install from the same build tree, which records each install in one file.
     set_tests_properties(install_tree debian_package PROPERTIES RESOURCE_LOCK build_install)
 endif()
+
+# The program's desktop identity, icon, toolkit texts and input hints. In the C
+# locale, to show the texts are Japanese whatever the session's language.
+add_executable(desktopintegration_tests desktopintegration_test.cpp)
+target_link_libraries(desktopintegration_tests PRIVATE shell Qt6::Test torvika_warnings)
+target_compile_definitions(desktopintegration_tests PRIVATE QT_NO_CAST_FROM_ASCII
+    TORVIKA_DATA="${PROJECT_SOURCE_DIR}/data")
+add_test(NAME desktop_integration COMMAND desktopintegration_tests)
+set_tests_properties(desktop_integration PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;LANGUAGE=")
