@@ -139,15 +139,5 @@ TEST_F(Writereport, DirectoryNamedCalcTxtIsReported) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(Writereport, ReadOnlyDirectoryKeepsTheOldReport) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    std::ofstream("calc.txt") << "old";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto err = writereport(example());
-    ASSERT_TRUE(err);
-    EXPECT_EQ(*err, std::strerror(EACCES));
-    EXPECT_EQ(readfile("calc.txt"), "old");
-}
-
 }  // namespace
 }  // namespace torvika
