@@ -5,8 +5,13 @@
 namespace torvika {
 
 void runstatusdialog(QWidget* parent, const std::function<void(const QString&)>& showmessage) {
-    status dialog(parent, showmessage);
-    dialog.exec();
+    {
+        status dialog(parent, showmessage);
+        dialog.exec();
+    }
+    // The window the dialog was opened from takes the keyboard again, so its
+    // shortcuts work at once, also where no window manager hands it back.
+    if (parent) parent->activateWindow();
 }
 
 }  // namespace torvika

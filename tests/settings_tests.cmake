@@ -22,3 +22,14 @@ if(TORVIKA_GUI)
     add_test(NAME settings_dialog COMMAND settings_dialog_tests)
     set_tests_properties(settings_dialog PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()
+
+# The settings as the user meets them: opened from the main window's menu, shown
+# by its indicators, used by its calculation and read back at the next start.
+if(TORVIKA_GUI)
+    add_executable(settings_window_tests settings_window_test.cpp)
+    target_link_libraries(settings_window_tests PRIVATE shell settings_testsupport
+        settings_dialogdriver Qt6::Test torvika_warnings)
+    target_compile_definitions(settings_window_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+    add_test(NAME settings_window COMMAND settings_window_tests)
+    set_tests_properties(settings_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
