@@ -1,0 +1,471 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "mainwindow.h"
+#include "report.h"
+#include "settings.h"
+
+using namespace Qt::StringLiterals;
+using torvika::MainWindow;
+
+namespace {
+
+// What a message box showed before the test pressed its OK button.
+struct Shown {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    qsizetype buttons;
+};
+
+// Answers every message box the window opens, as a user would, and keeps
+// what it showed. Without it a modal box would block the test for good.
+class Messages {
+public:
+    Messages() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown.push_back({box->text(), box->windowTitle(), box->icon(), box->buttons().size()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start(5);
+    }
+    std::vector<Shown> shown;
+
+private:
+    QTimer timer;
+};
+
+const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
+                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
+                                u"ボーナス手取り_t"_s};
+
+const QStringList resultnames = {u"商品代金結果"_s,
+                                 u"頭金結果"_s,
+                                 u"残金結果"_s,
+                                 u"分割手数料結果"_s,
+                                 u"支払総額結果"_s,
+                                 u"分割支払金合計結果"_s,
+                                 u"分割支払金1結果"_s,
+                                 u"分割支払金2結果"_s,
+                                 u"ボーナス併用回数結果"_s,
+                                 u"ボーナス月加算結果"_s,
+                                 u"回数"_s,
+                                 u"利率結果"_s,
+                                 u"年間支払額結果"_s,
+                                 u"月平均支払額結果"_s,
+                                 u"平均支払割合結果"_s,
+                                 u"平均月収結果"_s,
+                                 u"年収結果"_s};
+
+using Sheet = std::map<QString, QString>;
+
+// The first worked example: effective annual rate, truncate.
+const QStringList example = {u"100000"_s, u"10000"_s,  u"0"_s,     u"15"_s,
+                             u"12"_s,     u"200000"_s, u"400000"_s};
+
+const Sheet examplesheet = {{u"商品代金結果"_s, u"100,000"_s},
+                            {u"頭金結果"_s, u"10,000"_s},
+                            {u"残金結果"_s, u"90,000"_s},
+                            {u"分割手数料結果"_s, u"7,478"_s},
+                            {u"支払総額結果"_s, u"107,478"_s},
+                            {u"分割支払金合計結果"_s, u"97,478"_s},
+                            {u"分割支払金1結果"_s, u"8,378"_s},
+                            {u"分割支払金2結果"_s, u"8,100"_s},
+                            {u"ボーナス併用回数結果"_s, u"0"_s},
+                            {u"ボーナス月加算結果"_s, QString()},
+                            {u"回数"_s, u"11"_s},
+                            {u"利率結果"_s, u"8.31"_s},
+                            {u"年間支払額結果"_s, u"97,478"_s},
+                            {u"月平均支払額結果"_s, u"8,123"_s},
+                            {u"平均支払割合結果"_s, u"3"_s},
+                            {u"平均月収結果"_s, u"266,667"_s},
+                            {u"年収結果"_s, u"3,200,000"_s}};
+
+QByteArray readfile(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Sheet)
+
+class ShellWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString startdir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Messages> messages;
+
+    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QLabel* label(const QString& name) { return window->findChild<QLabel*>(name); }
+    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
+
+    // Types the seven inputs from the first field on, moving on with Tab.
+    void typeinputs(const QStringList& values) {
+        field(inputnames[0])->setFocus();
+        for (const auto& v : values) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClicks(focused, v);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+
+    void retype(const QString& name, const QString& text) {
+        QLineEdit* f = field(name);
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_End);
+        QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(f, text);
+    }
+
+    // Ctrl+A or Ctrl+S pressed with the cursor in a field.
+    void press(const QString& name, Qt::Key key) {
+        field(name)->setFocus();
+        QTest::keyClick(field(name), key, Qt::ControlModifier);
+    }
+
+    Sheet sheet() {
+        Sheet s;
+        for (const auto& name : resultnames) s[name] = field(name)->text();
+        return s;
+    }
+
+    void clicktoolbar(int position) {
+        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        QWidget* w = toolbar->widgetForAction(toolbar->actions().at(position - 1));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+private slots:
+    void init() {
+        startdir = QDir::currentPath();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir->path()));
+        torvika::ratemode = 0;
+        torvika::roundmode = 0;
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        messages = std::make_unique<Messages>();
+    }
+
+    void cleanup() {
+        messages.reset();
+        window.reset();
+        QDir::setCurrent(startdir);
+        dir.reset();
+    }
+
+    void opensWithCursorInPriceAndTabsThroughInputsInOrder() {
+        QCOMPARE(QApplication::focusWidget(), field(u"商品代金_t"_s));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, inputnames + QStringList{u"商品代金結果"_s});
+    }
+
+    void calculateFillsAllSeventeenFields_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<int>("ratemode");
+        QTest::addColumn<int>("roundmode");
+        QTest::addColumn<Sheet>("expected");
+        QTest::newRow("effective rate; no bonus shows 0 bonus payments and no addition")
+            << example << 0 << 0 << examplesheet;
+        QTest::newRow("add-on rate with bonus; no income leaves the ratio figures empty")
+            << QStringList{u"300000"_s, u"50000"_s, u"20000"_s, u"8"_s, u"24"_s, u""_s, u""_s} << 1
+            << 1
+            << Sheet{{u"商品代金結果"_s, u"300,000"_s},
+                     {u"頭金結果"_s, u"50,000"_s},
+                     {u"残金結果"_s, u"250,000"_s},
+                     {u"分割手数料結果"_s, u"20,000"_s},
+                     {u"支払総額結果"_s, u"320,000"_s},
+                     {u"分割支払金合計結果"_s, u"270,000"_s},
+                     {u"分割支払金1結果"_s, u"8,300"_s},
+                     {u"分割支払金2結果"_s, u"7,900"_s},
+                     {u"ボーナス併用回数結果"_s, u"4"_s},
+                     {u"ボーナス月加算結果"_s, u"20,000"_s},
+                     {u"回数"_s, u"23"_s},
+                     {u"利率結果"_s, u"8.0"_s},
+                     {u"年間支払額結果"_s, u"135,000"_s},
+                     {u"月平均支払額結果"_s, u"11,250"_s},
+                     {u"平均支払割合結果"_s, QString()},
+                     {u"平均月収結果"_s, QString()},
+                     {u"年収結果"_s, QString()}};
+        QTest::newRow("one payment: no later payments")
+            << QStringList{u"5000"_s, u""_s, u""_s, u"15"_s, u"1"_s, u""_s, u""_s} << 1 << 0
+            << Sheet{{u"商品代金結果"_s, u"5,000"_s},
+                     {u"頭金結果"_s, QString()},
+                     {u"残金結果"_s, u"5,000"_s},
+                     {u"分割手数料結果"_s, u"750"_s},
+                     {u"支払総額結果"_s, u"5,750"_s},
+                     {u"分割支払金合計結果"_s, u"5,750"_s},
+                     {u"分割支払金1結果"_s, u"5,750"_s},
+                     {u"分割支払金2結果"_s, u"5,700"_s},
+                     {u"ボーナス併用回数結果"_s, u"0"_s},
+                     {u"ボーナス月加算結果"_s, QString()},
+                     {u"回数"_s, u"0"_s},
+                     {u"利率結果"_s, u"15.0"_s},
+                     {u"年間支払額結果"_s, u"5,750"_s},
+                     {u"月平均支払額結果"_s, u"5,750"_s},
+                     {u"平均支払割合結果"_s, QString()},
+                     {u"平均月収結果"_s, QString()},
+                     {u"年収結果"_s, QString()}};
+    }
+
+    void calculateFillsAllSeventeenFields() {
+        QFETCH(QStringList, inputs);
+        QFETCH(int, ratemode);
+        QFETCH(int, roundmode);
+        QFETCH(Sheet, expected);
+        torvika::ratemode = static_cast<std::int16_t>(ratemode);
+        torvika::roundmode = static_cast<std::int16_t>(roundmode);
+        typeinputs(inputs);
+        press(u"ボーナス手取り_t"_s, Qt::Key_A);
+        QCOMPARE(sheet(), expected);
+        QVERIFY(messages->shown.empty());
+        QVERIFY(!QFile::exists(u"calc.txt"_s));  // Calculate writes no report
+    }
+
+    void fileOutputWritesTheReport() {
+        typeinputs(example);
+        press(u"利率_t"_s, Qt::Key_S);
+        QCOMPARE(sheet(), examplesheet);
+        const QByteArray fixture =
+            readfile(QStringLiteral(TORVIKA_FIXTURES "/report-effective-truncate.txt"));
+        QVERIFY(!fixture.isEmpty());
+        QCOMPARE(readfile(u"calc.txt"_s), fixture);
+        QVERIFY(messages->shown.empty());
+    }
+
+    void ctrlAandCtrlSWorkFromEveryInput() {
+        typeinputs(example);
+        for (const auto& name : inputnames) {
+            window->newform();
+            typeinputs(example);
+            press(name, Qt::Key_A);
+            QCOMPARE(field(u"商品代金結果"_s)->text(), u"100,000"_s);
+            QFile::remove(u"calc.txt"_s);
+            press(name, Qt::Key_S);
+            QVERIFY2(QFile::exists(u"calc.txt"_s), qPrintable(name));
+        }
+        QVERIFY(messages->shown.empty());
+    }
+
+    void rejectionShowsItsMessageAndKeepsSheetAndReport_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price 0") << u"商品代金_t"_s << u"0"_s
+                                 << u"商品代金を正しく入力してください"_s;
+        // Four lines joined by single CRs, shown as four lines.
+        QTest::newRow("down payment equal to the price")
+            << u"頭金_t"_s << u"100000"_s
+            << u"入力金額が不適切です\n商品代金が少なすぎる\n頭金、ボーナス額が多すぎる\nなどの理由により処理できません"_s;
+        QTest::newRow("count beyond 16 bits is not wrapped")
+            << u"支払い回数_t"_s << u"65548"_s << u"支払い回数を正しく入力してください"_s;
+    }
+
+    void rejectionShowsItsMessageAndKeepsSheetAndReport() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        const Sheet before = sheet();
+        QFile earlier(u"calc.txt"_s);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier report");
+        earlier.close();
+
+        retype(field, text);
+        press(field, Qt::Key_S);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        const Shown& box = messages->shown.front();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, u"Torvika"_s);
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, qsizetype(1));
+        QCOMPARE(sheet(), before);
+        QCOMPARE(readfile(u"calc.txt"_s), QByteArray("an earlier report"));
+    }
+
+    void reportThatCannotBeWrittenIsShownAndTheSheetStays() {
+        QVERIFY(QDir().mkdir(u"calc.txt"_s));
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_S);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QCOMPARE(messages->shown.front().text, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QCOMPARE(sheet(), examplesheet);
+    }
+
+    void newEmptiesEveryField() {
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        clicktoolbar(2);
+        for (auto* f : window->findChildren<QLineEdit*>())
+            QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
+        QCOMPARE(label(u"利率計算方式"_s)->text(), u"(実質年率)"_s);
+    }
+
+    void toolbarDispatchesOnPositions() {
+        typeinputs(example);
+        clicktoolbar(5);
+        QCOMPARE(sheet(), examplesheet);
+        QVERIFY(!QFile::exists(u"calc.txt"_s));
+        clicktoolbar(6);
+        QVERIFY(QFile::exists(u"calc.txt"_s));
+        clicktoolbar(8);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QVERIFY(messages->shown.front().text.startsWith(u"Torvika Ver.2.00\n"_s));
+    }
+
+    void separatorsDoNothing() {
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        const Sheet before = sheet();
+        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        for (int position : {1, 4, 7}) {
+            QVERIFY(toolbar->actions().at(position - 1)->isSeparator());
+            clicktoolbar(position);
+            window->Toolbar1_ButtonClick(position);
+        }
+        QCOMPARE(sheet(), before);
+        QCOMPARE(field(u"商品代金_t"_s)->text(), u"100000"_s);
+        QVERIFY(!QFile::exists(u"calc.txt"_s));
+        QVERIFY(messages->shown.empty());
+    }
+
+    void aboutShowsSevenLines() {
+        action(u"mnuabout"_s)->trigger();
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        const QStringList lines = messages->shown.front().text.split(u'\n');
+        QCOMPARE(lines.size(), 7);
+        QVERIFY(lines[0].contains(u"Ver.2.00"_s));
+        QVERIFY(lines[2].isEmpty() && lines[4].isEmpty());
+        QCOMPARE(messages->shown.front().icon, QMessageBox::NoIcon);
+    }
+
+    void indicatorsFollowTheSettingsOnActivation_data() {
+        QTest::addColumn<int>("ratemode");
+        QTest::addColumn<int>("roundmode");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("defaults") << 0 << 0
+                                  << QStringList{u"(実質年率)"_s, u"利率計算方式    実質年率　"_s,
+                                                 u"円未満処理　　切り捨て　"_s};
+        QTest::newRow("add-on, round up")
+            << 1 << 1
+            << QStringList{u"(アドオン)"_s, u"利率計算方式    アドオン　"_s,
+                           u"円未満処理　　切り上げ　"_s};
+        QTest::newRow("hand-edited values: label and panel 1 disagree")
+            << 5 << 2
+            << QStringList{u"(アドオン)"_s, u"利率計算方式    実質年率　"_s,
+                           u"円未満処理　　四捨五入　"_s};
+        QTest::newRow("unknown fraction treatment reads as truncate")
+            << 0 << 7
+            << QStringList{u"(実質年率)"_s, u"利率計算方式    実質年率　"_s,
+                           u"円未満処理　　切り捨て　"_s};
+    }
+
+    void indicatorsFollowTheSettingsOnActivation() {
+        QFETCH(int, ratemode);
+        QFETCH(int, roundmode);
+        QFETCH(QStringList, texts);
+        torvika::ratemode = static_cast<std::int16_t>(ratemode);
+        torvika::roundmode = static_cast<std::int16_t>(roundmode);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QStringList shown = {label(u"利率計算方式"_s)->text(),
+                                   label(u"ステータスバー_1"_s)->text(),
+                                   label(u"ステータスバー_2"_s)->text()};
+        QCOMPARE(shown, texts);
+    }
+
+    void indicatorsShowTheSettingsDialogsChoiceAtOnce() {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QComboBox*>(u"計算方式_c"_s)->setCurrentIndex(1);
+            dialog->findChild<QRadioButton*>(u"計算処理選択_2"_s)->click();
+            QTest::mouseClick(dialog->findChild<QAbstractButton*>(u"OK"_s), Qt::LeftButton);
+        });
+        clicktoolbar(3);
+        QCOMPARE(label(u"利率計算方式"_s)->text(), u"(アドオン)"_s);
+        QCOMPARE(label(u"ステータスバー_1"_s)->text(), u"利率計算方式    アドオン　"_s);
+        QCOMPARE(label(u"ステータスバー_2"_s)->text(), u"円未満処理　　四捨五入　"_s);
+    }
+
+    void fieldsAreNamedForScreenReaders() {
+        for (const auto& name : inputnames + resultnames) {
+            QLineEdit* f = field(name);
+            QVERIFY2(f, qPrintable(name));
+            QVERIFY2(!f->accessibleName().isEmpty(), qPrintable(name));
+            QCOMPARE(f->accessibleDescription(), name);
+            QCOMPARE(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            QCOMPARE(f->isReadOnly(), resultnames.contains(name));
+            QVERIFY2(!f->validator() && f->inputMask().isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(field(u"年間支払額結果"_s)->accessibleName(), u"年間支払額"_s);
+        QCOMPARE(field(u"商品代金_t"_s)->accessibleName(), u"商品代金"_s);
+    }
+
+    void feeAboveOneHundredPercentShowsWhole() {
+        typeinputs({u"1000000"_s, u""_s, u""_s, u"18"_s, u"120"_s, u""_s, u""_s});
+        press(u"商品代金_t"_s, Qt::Key_A);
+        for (const auto& [name, text] :
+             {std::pair{u"利率結果"_s, u"116.222"_s}, {u"回数"_s, u"119"_s}}) {
+            QLineEdit* f = field(name);
+            QCOMPARE(f->text(), text);
+            QVERIFY2(f->fontMetrics().horizontalAdvance(text) <= f->width() - 4, qPrintable(name));
+        }
+    }
+
+    void windowAndMenus() {
+        QCOMPARE(window->objectName(), u"main"_s);
+        QCOMPARE(window->windowTitle(), u"Torvika Ver2.00"_s);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->width(), 8160 / 15);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QStringList menus;
+        for (QAction* m : window->menuBar()->actions()) menus << m->text();
+        QCOMPARE(menus, (QStringList{u" ファイル (&F)"_s, u" 計算(&C)  "_s, u"About(&A)"_s}));
+        QCOMPARE(action(u"mnukeisanjikou"_s)->shortcut(), QKeySequence(u"Ctrl+A"_s));
+        QCOMPARE(action(u"mnukeisanfile"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+        QCOMPARE(action(u"mnusyuryou"_s)->text(), u"Torvikaの終了(&X)"_s);
+        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        QCOMPARE(toolbar->actions().size(), 8);
+        QCOMPARE(toolbar->widgetForAction(toolbar->actions().at(4))->toolTip(),
+                 u"計算実行 [Ctrl+A]"_s);
+    }
+};
+
+QTEST_MAIN(ShellWindow)
+#include "shell_window_test.moc"
