@@ -1,7 +1,6 @@
 #include "settings_testsupport.h"
 
 #include <grp.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,9 +27,6 @@ void runasordinaryuser() {
     if (setgroups(0, nullptr) != 0) fail("setgroups");
     if (setgid(nobody) != 0) fail("setgid");
     if (setuid(nobody) != 0) fail("setuid");
-    // Changing user makes the process undumpable, which would keep the leak
-    // checker of a sanitizer build from inspecting it.
-    prctl(PR_SET_DUMPABLE, 1);
 }
 
 tempdir::tempdir() {
