@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -50,8 +51,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildtoolbar();
     buildstatusbar();
 
-    auto* shortcuts = new FieldShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_S)}, this);
+    QList<QKeySequence> keys;
+    for (const auto* action : findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) keys << action->shortcut();
+    auto* shortcuts = new FieldShortcuts(keys, this);
     for (auto* field : findChildren<QLineEdit*>()) field->installEventFilter(shortcuts);
     settaborder();
     inputs.front()->setFocus();
@@ -64,11 +67,12 @@ void MainWindow::settaborder() {
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-// 8160 twips wide. The height leaves room under the result frame for the
-// menu bar and the status bar at the heights this desktop gives them, so
-// neither the frame nor the status bar is cut off.
+// 8160 twips wide. A height of 8355 twips, title bar included, would cut
+// off the bottom of the result frame and the status bar once the menu bar
+// and the status bar take the height a Japanese font needs; the window takes
+// exactly what they need, with a narrow margin under the frame.
 void MainWindow::fitwindow() {
-    const int client = px(sheetbottom + bottommargin) - px(420);
+    const int client = px(sheetbottom + bottommargin) - px(toolbarstrip);
     const int height = menuBar()->sizeHint().height() + toolbar->height() + client +
                        statusBar()->sizeHint().height();
     setFixedSize(px(8160), height);
