@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "plancase.h"
+#include "settings_testsupport.h"
+#include "settingscase.h"
 
 namespace torvika {
 namespace {
@@ -35,6 +37,17 @@ TEST(Replay, PlanSeedsAndFoundInputs) {
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         for (const auto& v : runplancase(readplancase(readbytes(file)))) {
+            ADD_FAILURE() << file.filename() << ": " << v;
+        }
+    }
+}
+
+TEST(Replay, SettingsSeedsAndFoundInputs) {
+    const auto files = casefiles({"corpus/settings", "regressions/settings_fuzz"});
+    ASSERT_FALSE(files.empty());
+    const tempworkdir workdir;  // the settings file lives in the working directory
+    for (const auto& file : files) {
+        for (const auto& v : runsettingscase(readbytes(file))) {
             ADD_FAILURE() << file.filename() << ": " << v;
         }
     }
