@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -424,11 +425,16 @@ private slots:
     }
 
     void fieldsAreNamedForScreenReaders() {
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_A);
         for (const auto& name : inputnames + resultnames) {
             QLineEdit* f = field(name);
             QVERIFY2(f, qPrintable(name));
-            QVERIFY2(!f->accessibleName().isEmpty(), qPrintable(name));
-            QCOMPARE(f->accessibleDescription(), name);
+            // What a screen reader gets: the caption, the control's name, the figure.
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(f);
+            QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(), qPrintable(name));
+            QCOMPARE(spoken->text(QAccessible::Description), name);
+            QCOMPARE(spoken->text(QAccessible::Value), f->text());
             QCOMPARE(f->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
             QCOMPARE(f->isReadOnly(), resultnames.contains(name));
             QVERIFY2(!f->validator() && f->inputMask().isEmpty(), qPrintable(name));
