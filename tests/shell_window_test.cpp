@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -443,15 +444,36 @@ private slots:
         QCOMPARE(field(u"商品代金_t"_s)->accessibleName(), u"商品代金"_s);
     }
 
-    void feeAboveOneHundredPercentShowsWhole() {
-        typeinputs({u"1000000"_s, u""_s, u""_s, u"18"_s, u"120"_s, u""_s, u""_s});
+    void figuresInsideCaptionsShowWhole_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("ratefullsize");
+        QTest::newRow("three decimals at full size")
+            << QStringList{u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s}
+            << u"13.538"_s << u"23"_s << true;
+        QTest::newRow("fee above 100 per cent, three-digit count")
+            << QStringList{u"1000000"_s, u""_s, u""_s, u"18"_s, u"120"_s, u""_s, u""_s}
+            << u"116.222"_s << u"119"_s << false;
+    }
+
+    void figuresInsideCaptionsShowWhole() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, rate);
+        QFETCH(QString, count);
+        QFETCH(bool, ratefullsize);
+        if (ratefullsize && QFontInfo(window->font()).family() != u"Noto Sans CJK JP"_s)
+            QSKIP("the layout's room is measured for Noto Sans CJK JP, not installed here");
+        typeinputs(inputs);
         press(u"商品代金_t"_s, Qt::Key_A);
-        for (const auto& [name, text] :
-             {std::pair{u"利率結果"_s, u"116.222"_s}, {u"回数"_s, u"119"_s}}) {
+        for (const auto& [name, text] : {std::pair{u"利率結果"_s, rate}, {u"回数"_s, count}}) {
             QLineEdit* f = field(name);
             QCOMPARE(f->text(), text);
-            QVERIFY2(f->fontMetrics().horizontalAdvance(text) <= f->width() - 4, qPrintable(name));
+            // A line edit keeps 2 pixels inside each edge and one for its cursor.
+            QVERIFY2(f->fontMetrics().horizontalAdvance(text) <= f->width() - 5, qPrintable(name));
         }
+        QCOMPARE(field(u"利率結果"_s)->font() == window->font(), ratefullsize);
+        QCOMPARE(field(u"回数"_s)->font(), window->font());
     }
 
     void windowAndMenus() {
