@@ -1,5 +1,6 @@
 #include "planproperties.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -108,38 +109,69 @@ bool rateshape(std::string_view s) {
 bool intshape(std::string_view s) { return s.empty() || digits(unsigned_(s)); }
 bool plainshape(std::string_view s) { return digits(unsigned_(s)); }
 
+// The value a rendering shows: "-1,234.5" is -1234.5, the empty text 0.
+double shown(std::string_view text) {
+    std::string plain;
+    for (char c : text) {
+        if (c != ',') plain += c;
+    }
+    double value = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return value;
+}
+
+// Below 10^15 a rendering has room for every digit of its value: a whole
+// number shows exactly, anything else rounded to the places shown (on its
+// 15-digit decimal form, hence the hair of slack).
+bool showsvalue(std::string_view text, double value, int places) {
+    if (!(std::fabs(value) < 1e15)) return true;
+    const double diff = std::fabs(shown(text) - value);
+    if (places == 0 && whole(value)) return diff == 0;
+    return diff <= 0.5 * std::pow(10.0, -places) + std::fabs(value) * 1e-14;
+}
+
 struct Rendering {
     const char* name;
     std::string text;
     bool (*shape)(std::string_view);
+    double value;
+    int places;
 };
 
+Rendering yen(const char* name, double value) { return {name, fmtyen(value), yenshape, value, 0}; }
+
 void checkrenderings(Violations& out, const Plan& p) {
+    const double rate = p.feeratio * 100;
     const Rendering renderings[] = {
-        {"price", fmtyen(p.input.price), yenshape},
-        {"downpay", fmtyen(p.input.downpay), yenshape},
-        {"bonusadd", fmtyen(p.input.bonusadd), yenshape},
-        {"remain", fmtyen(p.remain), yenshape},
-        {"fee", fmtyen(p.fee), yenshape},
-        {"paytotal", fmtyen(p.paytotal), yenshape},
-        {"insttotal", fmtyen(p.insttotal), yenshape},
-        {"first", fmtyen(p.first), yenshape},
-        {"later", fmtyen(p.later), yenshape},
-        {"count - 1", fmtyen(p.input.count - 1), yenshape},
-        {"monthlyavg", fmtyen(p.monthlyavg), yenshape},
-        {"annualpay", fmtyen(p.annualpay), yenshape},
-        {"annualincome", fmtyen(p.annualincome), yenshape},
-        {"monthlyincome", fmtyen(p.monthlyincome), yenshape},
-        {"feeratio", fmtrate(p.feeratio * 100), rateshape},
-        {"payratio", fmtint(p.payratio), intshape},
-        {"bonuscount", fmtint(p.bonuscount), intshape},
-        {"bonuscount (sheet)", shortnum(p.bonuscount), plainshape},
-        {"count - 1 (sheet)", shortnum(p.input.count - 1), plainshape},
+        yen("price", p.input.price),
+        yen("downpay", p.input.downpay),
+        yen("bonusadd", p.input.bonusadd),
+        yen("remain", p.remain),
+        yen("fee", p.fee),
+        yen("paytotal", p.paytotal),
+        yen("insttotal", p.insttotal),
+        yen("first", p.first),
+        yen("later", p.later),
+        yen("count - 1", p.input.count - 1),
+        yen("monthlyavg", p.monthlyavg),
+        yen("annualpay", p.annualpay),
+        yen("annualincome", p.annualincome),
+        yen("monthlyincome", p.monthlyincome),
+        {"feeratio", fmtrate(rate), rateshape, rate, 3},
+        {"payratio", fmtint(p.payratio), intshape, p.payratio, 0},
+        {"bonuscount", fmtint(p.bonuscount), intshape, p.bonuscount, 0},
+        {"bonuscount (sheet)", shortnum(p.bonuscount), plainshape, p.bonuscount, 0},
+        {"count - 1 (sheet)", shortnum(p.input.count - 1), plainshape,
+         static_cast<double>(p.input.count - 1), 0},
     };
     for (const auto& r : renderings) {
-        if (!r.shape(r.text))
+        if (!r.shape(r.text)) {
             out.push_back(std::string("rendering of ") + r.name + " is not plain digits: \"" +
                           r.text + "\"");
+        } else if (!showsvalue(r.text, r.value, r.places)) {
+            out.push_back(std::string("rendering of ") + r.name + " shows \"" + r.text + "\" for " +
+                          show(r.value));
+        }
     }
 }
 
