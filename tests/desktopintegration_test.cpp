@@ -1,15 +1,15 @@
 // The program as the desktop sees it: its identity, its icon, the toolkit's
 // texts and the hints its input boxes give to input methods.
 #include "desktopintegration.h"
-#include "mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-
 #include <memory>
+
+#include "mainwindow.h"
 
 using namespace Qt::StringLiterals;
 

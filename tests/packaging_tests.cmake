@@ -20,3 +20,13 @@ target_compile_definitions(desktopintegration_tests PRIVATE QT_NO_CAST_FROM_ASCI
 add_test(NAME desktop_integration COMMAND desktopintegration_tests)
 set_tests_properties(desktop_integration PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;LANGUAGE=")
+
+# The window at the scale factors of high-density screens.
+add_executable(hidpi_tests hidpi_test.cpp)
+target_link_libraries(hidpi_tests PRIVATE shell Qt6::Test torvika_warnings)
+target_compile_definitions(hidpi_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+foreach(factor 1.5 2)
+    add_test(NAME hidpi_${factor} COMMAND hidpi_tests)
+    set_tests_properties(hidpi_${factor} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
+endforeach()
