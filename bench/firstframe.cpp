@@ -5,7 +5,8 @@
 //   firstframe [--settle MS] WORKDIR PROGRAM [ARG...]
 //
 // Prints one line: milliseconds from exec to the first frame, milliseconds
-// from exec to the map, VmHWM in KiB at the first frame, and VmHWM in KiB MS
+// from exec to the map, the program's processor time until the first frame in
+// milliseconds, VmHWM in KiB at the first frame, and VmHWM in KiB MS
 // milliseconds later (default 500), while the program goes on running.
 //
 // Nothing is timed by sleeping or polling: the root window reports the map of
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -48,6 +50,19 @@ double nowms() {
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "firstframe: %s\n", why.c_str());
     std::exit(1);
+}
+
+// Processor time of all the program's threads so far, in milliseconds: less
+// disturbed than the elapsed time when other work shares the machine.
+double cpums(pid_t pid) {
+    double ns = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double oncpu = 0;
+        if (schedstat >> oncpu) ns += oncpu;
+    }
+    return ns / 1e6;
 }
 
 long vmhwm(pid_t pid) {
@@ -171,13 +186,14 @@ int main(int argc, char** argv) {
     const Child child = launch(argv[first], argv + first + 1);
     Watch w;
     pump(d, child, w, 0);
+    const double cpu = cpums(child.pid);
     const long hwm = vmhwm(child.pid);
     pump(d, child, w, nowms() + settlems);
     const long settled = vmhwm(child.pid);
     kill(child.pid, SIGKILL);
     waitpid(child.pid, nullptr, 0);
     const double t0 = *child.execat;
-    std::printf("%.2f %.2f %ld %ld\n", w.frameat - t0, w.mapat - t0, hwm, settled);
+    std::printf("%.2f %.2f %.2f %ld %ld\n", w.frameat - t0, w.mapat - t0, cpu, hwm, settled);
     xcb_disconnect(d.conn);
     return 0;
 }
