@@ -74,6 +74,10 @@ std::optional<std::string> writereport(const Plan& plan) {
         return e.what();
     }
 
+    // A report the user has write-protected stays as it is, as it would if it
+    // were opened for writing in place.
+    if (access(reportfilename, W_OK) != 0 && errno != ENOENT) return errortext(errno);
+
     // The report goes to a new file first and replaces "calc.txt" only once it
     // is complete, so a failed write never leaves a damaged report behind.
     const std::string temp = std::string(reportfilename) + ".tmp" + std::to_string(getpid());

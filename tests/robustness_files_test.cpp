@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReportFaults,
                                                     }},
                                                    texts({EACCES}),
                                                    "old report"},
+                                         FaultCase{"write_protected_report",
+                                                   {false,
+                                                    [] {
+                                                        oldreport();
+                                                        must(chmod(reportfilename, 0444) == 0,
+                                                             "chmod");
+                                                    }},
+                                                   texts({EACCES}),
+                                                   "old report"},
                                          FaultCase{"file_size_limit_in_mid_report",
                                                    {false,
                                                     [] {
