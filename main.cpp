@@ -2,11 +2,16 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <csignal>
+
 #include "desktopintegration.h"
 #include "mainwindow.h"
 #include "settings.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write must fail with its error, shown to the
+    // user, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     torvika::integratedesktop(app);
     torvika::MainWindow window;
