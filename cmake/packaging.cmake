@@ -10,6 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 payments, the bonus-month additions and the share of take-home pay that an\n\
 installment purchase takes, and writes the main figures to a text report.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/torvika RENAME copyright)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
