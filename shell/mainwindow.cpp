@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -18,9 +19,21 @@ namespace {
 
 // The layout is measured in twips for a 9-point Japanese font; without one
 // the captions would fall back to whatever the desktop offers and overflow.
+// The first of these that is installed is named alone: given a list, the
+// toolkit asks the font configuration to sort every installed font for each
+// script of each caption before the window can first be drawn.
 QFont japanesefont() {
+    const QStringList preferred = {u"Noto Sans CJK JP"_s, u"IPAexGothic"_s, u"IPAGothic"_s,
+                                   u"VL Gothic"_s};
+    const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     QFont font;
-    font.setFamilies({u"Noto Sans CJK JP"_s, u"IPAexGothic"_s, u"IPAGothic"_s, u"VL Gothic"_s});
+    font.setFamilies(preferred);
+    for (const QString& family : preferred) {
+        if (installed.contains(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
     font.setPointSize(9);
     return font;
 }
