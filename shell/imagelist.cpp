@@ -1,6 +1,5 @@
 #include "imagelist.h"
 
-#include <QStyle>
 #include <QWidget>
 
 namespace torvika {
@@ -9,16 +8,17 @@ using namespace Qt::StringLiterals;
 
 ImageList::ImageList(QWidget* owner) : QObject(owner) {
     setObjectName(u"ツールバーアイコン"_s);
-    const QStyle* style = owner->style();
-    const std::pair<QString, QStyle::StandardPixmap> pictures[] = {
-        {u"document-new"_s, QStyle::SP_FileIcon},
-        {u"preferences-system"_s, QStyle::SP_FileDialogDetailedView},
-        {u"accessories-calculator"_s, QStyle::SP_DialogApplyButton},
-        {u"document-save"_s, QStyle::SP_DialogSaveButton},
-        {u"help-about"_s, QStyle::SP_DialogHelpButton},
-    };
-    for (const auto& [themename, fallback] : pictures)
-        images.push_back(QIcon::fromTheme(themename, style->standardIcon(fallback)));
+    // The program's own pictures, compiled in. Taking them from the desktop's
+    // icon theme (or the toolkit's stand-ins, which ask the theme first) reads
+    // and parses the theme's whole index before the window can first be drawn.
+    for (const char* picture : {"new", "settings", "calculate", "fileoutput", "about"}) {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48}) {
+            icon.addFile(u":/toolbar/%1/%2.png"_s.arg(size).arg(QLatin1StringView(picture)),
+                         QSize(size, size));
+        }
+        images.push_back(icon);
+    }
 }
 
 QIcon ImageList::image(int index) const { return images.at(index - 1); }

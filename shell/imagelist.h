@@ -7,8 +7,8 @@
 namespace torvika {
 
 // The image list ツールバーアイコン: the toolbar's pictures, numbered from 1.
-// Each comes from the desktop's icon theme and falls back to one the toolkit
-// draws itself, so the buttons show on any machine.
+// The pictures are the program's own, so the buttons look the same on any
+// machine.
 class ImageList : public QObject {
 public:
     explicit ImageList(QWidget* owner);
