@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     // user, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // For the whole program, not only the main window: a text box lays out its
+    // empty text in the default font before it takes the window's, and that
+    // font's fallback search would be the only one made.
+    QApplication::setFont(torvika::japanesefont());
     torvika::integratedesktop(app);
     torvika::MainWindow window;
     torvika::hintnumericinput(window);

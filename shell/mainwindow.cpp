@@ -17,6 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Result frame: 3240 twips from the top of the client area, 4515 high.
+constexpr int sheetbottom = 3240 + 4515;
+constexpr int bottommargin = 120;
+
+}  // namespace
+
 // The layout is measured in twips for a 9-point Japanese font; without one
 // the captions would fall back to whatever the desktop offers and overflow.
 // The first of these that is installed is named alone: given a list, the
@@ -37,12 +43,6 @@ QFont japanesefont() {
     font.setPointSize(9);
     return font;
 }
-
-// Result frame: 3240 twips from the top of the client area, 4515 high.
-constexpr int sheetbottom = 3240 + 4515;
-constexpr int bottommargin = 120;
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(u"main"_s);

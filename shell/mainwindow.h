@@ -10,6 +10,9 @@ class QToolBar;
 
 namespace torvika {
 
+// The 9-point Japanese font the window is laid out for.
+QFont japanesefont();
+
 // The main window "main": seven inputs, the result sheet, the menu bar, the
 // toolbar and the status bar with the mode indicators.
 class MainWindow : public QMainWindow {
