@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
+    // The main window's size at 96 dpi: 8160 twips wide, and as high as its
+    // menu bar, toolbar, sheet and status bar need in Noto Sans CJK JP.
     window.setFixedSize(544, 572);
     window.show();
     return app.exec();
