@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +23,9 @@ namespace {
 // Typed in by hand, so every figure of the sheet is filled.
 void typeplan(torvika::MainWindow& window) {
     const std::pair<QString, QString> inputs[] = {
-        {u"商品代金_t"_s, u"1234567"_s}, {u"頭金_t"_s, u"100000"_s},
-        {u"ボーナス加算額_t"_s, u"50000"_s}, {u"利率_t"_s, u"8.5"_s},
-        {u"支払い回数_t"_s, u"36"_s}, {u"月手取り_t"_s, u"300000"_s},
+        {u"商品代金_t"_s, u"1234567"_s},      {u"頭金_t"_s, u"100000"_s},
+        {u"ボーナス加算額_t"_s, u"50000"_s},  {u"利率_t"_s, u"8.5"_s},
+        {u"支払い回数_t"_s, u"36"_s},         {u"月手取り_t"_s, u"300000"_s},
         {u"ボーナス手取り_t"_s, u"600000"_s},
     };
     for (const auto& [name, text] : inputs) {

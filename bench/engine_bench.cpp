@@ -1,16 +1,16 @@
 // Cost of one calculation as the Calculate command runs it: reading the seven
 // fields, the plan, the 17 figures of the result sheet and the report's bytes.
 
-#include "plan.h"
-#include "planinput.h"
-#include "render.h"
-#include "report.h"
-
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 #include <variant>
+
+#include "plan.h"
+#include "planinput.h"
+#include "render.h"
+#include "report.h"
 
 namespace {
 
@@ -24,12 +24,23 @@ Plan typicalplan() { return std::get<Plan>(computeplan(readinput(typical), 0, 0)
 
 // The result sheet's 17 figures, in the order the Calculate command fills them.
 std::array<std::string, 17> sheet(const Plan& p) {
-    return {fmtyen(p.input.price),   fmtyen(p.input.downpay), fmtyen(p.remain),
-            fmtyen(p.fee),           fmtyen(p.paytotal),      fmtyen(p.insttotal),
-            fmtyen(p.first),         fmtyen(p.later),         shortnum(p.bonuscount),
-            fmtyen(p.input.bonusadd), shortnum(p.input.count - 1), fmtrate(p.feeratio * 100),
-            fmtyen(p.annualpay),     fmtyen(p.monthlyavg),    fmtint(p.payratio),
-            fmtyen(p.monthlyincome), fmtyen(p.annualincome)};
+    return {fmtyen(p.input.price),
+            fmtyen(p.input.downpay),
+            fmtyen(p.remain),
+            fmtyen(p.fee),
+            fmtyen(p.paytotal),
+            fmtyen(p.insttotal),
+            fmtyen(p.first),
+            fmtyen(p.later),
+            shortnum(p.bonuscount),
+            fmtyen(p.input.bonusadd),
+            shortnum(p.input.count - 1),
+            fmtrate(p.feeratio * 100),
+            fmtyen(p.annualpay),
+            fmtyen(p.monthlyavg),
+            fmtint(p.payratio),
+            fmtyen(p.monthlyincome),
+            fmtyen(p.annualincome)};
 }
 
 void readinput_seven(benchmark::State& state) {

@@ -17,15 +17,14 @@
 // program's own frame; run it on an X server of its own (Xvfb), where nothing
 // else draws.
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -90,14 +89,16 @@ Display connect() {
     d.damageevent = damage->first_event;
     // The server serves DAMAGE requests only to clients that said which version they speak.
     std::free(xcb_damage_query_version_reply(
-        d.conn, xcb_damage_query_version(d.conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        d.conn,
+        xcb_damage_query_version(d.conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
 
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(d.conn, d.root, XCB_CW_EVENT_MASK, &mask);
     // Damage on the root window takes in the drawing into every window on the
     // screen, so no frame can pass before a new window is being watched.
-    xcb_damage_create(d.conn, xcb_generate_id(d.conn), d.root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_damage_create(d.conn, xcb_generate_id(d.conn), d.root,
+                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     // A round trip, so both are in force before the program starts.
     std::free(xcb_get_input_focus_reply(d.conn, xcb_get_input_focus(d.conn), nullptr));
     return d;
@@ -153,7 +154,8 @@ void ondamage(Watch& w) {
 void pump(const Display& d, const Child& child, Watch& w, double deadline) {
     const int fd = xcb_get_file_descriptor(d.conn);
     while (deadline > 0 ? nowms() < deadline : w.frameat == 0) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> ev(xcb_poll_for_event(d.conn), &std::free);
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> ev(xcb_poll_for_event(d.conn),
+                                                                      &std::free);
         if (!ev) {
             if (xcb_connection_has_error(d.conn)) fail("lost the display");
             pollfd p[2] = {{fd, POLLIN, 0}, {child.pidfd, POLLIN, 0}};

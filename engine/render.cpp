@@ -24,11 +24,15 @@ class Rounded {
 public:
     Rounded(double x, int places);
     bool negative() const { return negative_; }
-    std::string_view whole() const { return {digits_ + start_, static_cast<std::size_t>(point_ - start_)}; }
+    std::string_view whole() const {
+        return {digits_ + start_, static_cast<std::size_t>(point_ - start_)};
+    }
     std::string_view frac() const { return {digits_ + point_, static_cast<std::size_t>(places_)}; }
 
 private:
-    bool iszero() const { return start_ == point_ && frac().find_first_not_of('0') == std::string_view::npos; }
+    bool iszero() const {
+        return start_ == point_ && frac().find_first_not_of('0') == std::string_view::npos;
+    }
     void setzero();
     void setwhole(std::uint64_t n);
     void setdecimal(double magnitude);
@@ -69,8 +73,9 @@ void Rounded::setwhole(std::uint64_t n) {
 
 void Rounded::setdecimal(double magnitude) {
     char sci[32];  // d.ddddddddddddddde±XX
-    const char* const end =
-        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, significant - 1).ptr;
+    const char* const end = std::to_chars(sci, sci + sizeof sci, magnitude,
+                                          std::chars_format::scientific, significant - 1)
+                                .ptr;
     const char* e = sci + 2 + (significant - 1);
     const bool negexp = e[1] == '-';
     int exponent = 0;
@@ -95,10 +100,15 @@ void Rounded::setdecimal(double magnitude) {
         if (digit(keep) >= '5') {
             int i = keep - 1;
             for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-            if (i >= 0) ++kept[i]; else { digits_[0] = '1'; ++n; }
+            if (i >= 0) {
+                ++kept[i];
+            } else {
+                digits_[0] = '1';  // 9.9996 → 10.000: one digit more, in the spare slot
+                ++n;
+            }
         }
     }
-    int first = n > keep ? 0 : 1;  // where the kept digits begin in digits_
+    const int first = n > keep ? 0 : 1;  // where the kept digits begin in digits_
     // Fewer digits than decimals: zeros go in front of them.
     if (n < places_) {
         const int pad = places_ - n;
