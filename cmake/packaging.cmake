@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://torvika.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every caption is Japanese: without a CJK font the window shows empty boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-cjk)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk")
 # The toolkit's own texts (a text field's context menu) in Japanese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 

@@ -27,9 +27,11 @@ constexpr int bottommargin = 120;
 // the captions would fall back to whatever the desktop offers and overflow.
 // The first of these that is installed is named alone: given a list, the
 // toolkit asks the font configuration to sort every installed font for each
-// script of each caption before the window can first be drawn.
+// script of each caption before the window can first be drawn. IPA Gothic
+// comes first: a TrueType font of the classic Japanese desktop look that
+// costs a third less memory than the much larger CJK collection after it.
 QFont japanesefont() {
-    const QStringList preferred = {u"Noto Sans CJK JP"_s, u"IPAexGothic"_s, u"IPAGothic"_s,
+    const QStringList preferred = {u"IPAGothic"_s, u"Noto Sans CJK JP"_s, u"IPAexGothic"_s,
                                    u"VL Gothic"_s};
     const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     QFont font;

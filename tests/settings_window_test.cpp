@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     const torvika::tempdir runtime;
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 9));
+    QApplication::setFont(torvika::japanesefont());
     torvika::SettingsInWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
