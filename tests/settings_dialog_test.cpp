@@ -225,14 +225,7 @@ void StatusDialogTest::writeProtectedFileShowsEachFailureAndStillCloses() {
 }  // namespace torvika
 
 int main(int argc, char** argv) {
-    torvika::runasordinaryuser();
-    // Qt wants a private runtime directory; this one goes away with the test.
-    const torvika::tempdir runtime;
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
-    QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
-    torvika::StatusDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return torvika::runsettingstest<torvika::StatusDialogTest>(argc, argv);
 }
 
 #include "settings_dialog_test.moc"

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QFont>
 #include <QStringList>
+#include <QTest>
 #include <functional>
+
+#include "settings_testsupport.h"
 
 class QDialog;
 
@@ -23,5 +28,19 @@ opening whiledialogopen(const std::function<void()>& open,
 // Changes both controls of the settings dialog the way a user does: the arrow
 // key in the list, and a click on the caption of 四捨五入.
 void chooseaddonandhalfup(QDialog& dialog);
+
+// The main() of a settings test: as an ordinary user (see runasordinaryuser),
+// with a private runtime directory that Qt wants and that goes away with the
+// test, and the window's 9-point Japanese font.
+template <class Test>
+int runsettingstest(int argc, char** argv) {
+    runasordinaryuser();
+    const tempdir runtime;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace torvika

@@ -131,13 +131,7 @@ void SettingsInWindowTest::chosenModesShowAtOnceAndDriveTheNextCalculation() {
 }  // namespace torvika
 
 int main(int argc, char** argv) {
-    torvika::runasordinaryuser();
-    const torvika::tempdir runtime;
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
-    QApplication app(argc, argv);
-    QApplication::setFont(torvika::japanesefont());
-    torvika::SettingsInWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return torvika::runsettingstest<torvika::SettingsInWindowTest>(argc, argv);
 }
 
 #include "settings_window_test.moc"
