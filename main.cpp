@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
-
 #include <csignal>
 
 #include "desktopintegration.h"

@@ -20,16 +20,19 @@ double effectiveratio(double o, std::int16_t count) {
 
 double roundfee(double x, int roundmode) {
     switch (roundmode) {
-        case 1: return std::trunc(x + 0.99999999);  // eight nines, not a true ceiling
-        case 2: return std::trunc(x + 0.5);
-        default: return std::trunc(x);
+        case 1:
+            return std::trunc(x + 0.99999999);  // eight nines, not a true ceiling
+        case 2:
+            return std::trunc(x + 0.5);
+        default:
+            return std::trunc(x);
     }
 }
 
 bool allfinite(const Plan& p) {
-    for (double v : {p.remain, p.bonustotal, p.feeratio, p.fee, p.paytotal, p.insttotal, p.later,
-                     p.first, p.monthlyavg, p.annualpay, p.annualincome, p.monthlyincome,
-                     p.payratio}) {
+    for (double v :
+         {p.remain, p.bonustotal, p.feeratio, p.fee, p.paytotal, p.insttotal, p.later, p.first,
+          p.monthlyavg, p.annualpay, p.annualincome, p.monthlyincome, p.payratio}) {
         if (!std::isfinite(v)) return false;
     }
     return true;

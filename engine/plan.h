@@ -1,9 +1,9 @@
 #pragma once
 
-#include "planinput.h"
-
 #include <string>
 #include <variant>
+
+#include "planinput.h"
 
 namespace torvika {
 
@@ -13,21 +13,21 @@ namespace torvika {
 
 struct Plan {
     PlanInput input;
-    double remain = 0;        // ③残金
-    double bonuscount = 0;    // ボーナス併用回数
+    double remain = 0;      // ③残金
+    double bonuscount = 0;  // ボーナス併用回数
     double bonustotal = 0;
-    double feeratio = 0;      // fee ÷ remain, before rounding
-    double fee = 0;           // ④分割手数料
-    double paytotal = 0;      // ⑥支払総額
-    double insttotal = 0;     // ⑤分割支払金合計
-    double later = 0;         // payments 2..count, a multiple of 100
-    double first = 0;         // payment 1, takes the remainder
-    double monthlyavg = 0;    // 月平均支払額
-    double annualpay = 0;     // 年間支払額
+    double feeratio = 0;    // fee ÷ remain, before rounding
+    double fee = 0;         // ④分割手数料
+    double paytotal = 0;    // ⑥支払総額
+    double insttotal = 0;   // ⑤分割支払金合計
+    double later = 0;       // payments 2..count, a multiple of 100
+    double first = 0;       // payment 1, takes the remainder
+    double monthlyavg = 0;  // 月平均支払額
+    double annualpay = 0;   // 年間支払額
     bool hasincome = false;
-    double annualincome = 0;  // 年収
-    double monthlyincome = 0; // 平均月収
-    double payratio = 0;      // 平均支払い割合, a whole percentage
+    double annualincome = 0;   // 年収
+    double monthlyincome = 0;  // 平均月収
+    double payratio = 0;       // 平均支払い割合, a whole percentage
 };
 
 // Why a plan cannot be made, in the words shown to the user (UTF-8; the lines

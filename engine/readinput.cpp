@@ -1,6 +1,5 @@
-#include "planinput.h"
-
 #include "parsenum.h"
+#include "planinput.h"
 
 namespace torvika {
 

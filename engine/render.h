@@ -8,9 +8,9 @@ namespace torvika {
 // plain ASCII, so its length in characters is its width in report bytes.
 // Rounding is half away from zero; zero shows as the empty text.
 
-std::string fmtyen(double x);  // "###,###,###": 1234567 → "1,234,567"
-std::string fmtrate(double x); // "###.0##":     8.30997 → "8.31", 0.5 → ".5"
-std::string fmtint(double x);  // "#########":   1234567 → "1234567"
-std::string shortnum(double x); // plain whole number; zero is "0"
+std::string fmtyen(double x);    // "###,###,###": 1234567 → "1,234,567"
+std::string fmtrate(double x);   // "###.0##":     8.30997 → "8.31", 0.5 → ".5"
+std::string fmtint(double x);    // "#########":   1234567 → "1234567"
+std::string shortnum(double x);  // plain whole number; zero is "0"
 
 }  // namespace torvika

@@ -14,7 +14,8 @@ std::string tocp932(std::string_view utf8) {
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         throw std::runtime_error(std::string("CP932: ") + std::strerror(errno));
     }
-    std::string out(utf8.size() * 2 + 16, '\0');  // never more bytes than UTF-8 has, but be generous
+    std::string out(utf8.size() * 2 + 16,
+                    '\0');  // never more bytes than UTF-8 has, but be generous
     char* in = const_cast<char*>(utf8.data());
     std::size_t inleft = utf8.size();
     char* outp = out.data();

@@ -1,8 +1,5 @@
 #include "report.h"
 
-#include "cp932.h"
-#include "render.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +8,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include "cp932.h"
+#include "render.h"
 
 namespace torvika {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "plan.h"
-
 #include <optional>
 #include <string>
+
+#include "plan.h"
 
 namespace torvika {
 

@@ -1,10 +1,11 @@
 #include "parsenum.h"
-#include "planinput.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+
+#include "planinput.h"
 
 namespace torvika {
 namespace {
@@ -28,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"blanks_around", " 12 ", 12}, ParseCase{"blanks_inside", "1 2 3", 123},
         ParseCase{"tabs_and_line_feeds", "\t1\n0", 10},
         ParseCase{"comma_ends_the_number", "100,000", 100},
-        ParseCase{"unit_ends_the_number", "5万", 5},
-        ParseCase{"exponent_e", "1.5e3", 1500}, ParseCase{"exponent_upper_d", "2D2", 200},
+        ParseCase{"unit_ends_the_number", "5万", 5}, ParseCase{"exponent_e", "1.5e3", 1500},
+        ParseCase{"exponent_upper_d", "2D2", 200},
         ParseCase{"exponent_lower_d_negative", "25d-1", 2.5},
         ParseCase{"exponent_without_digits_is_not_read", "7e", 7},
         ParseCase{"exponent_sign_without_digits", "7e+x", 7}, ParseCase{"minus", "-7", -7},
@@ -38,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"lone_sign", "-", 0}, ParseCase{"second_point_ends", "1.2.3", 1.2},
         ParseCase{"hex", "&H1F", 31}, ParseCase{"hex_lower", "&hff", 255},
         ParseCase{"octal", "&O17", 15}, ParseCase{"octal_stops_at_8", "&o78", 7},
-        ParseCase{"hex_is_never_wrapped", "&HFFFF", 65535},
-        ParseCase{"ampersand_alone", "&", 0}, ParseCase{"hex_float_not_read", "0x10", 0},
-        ParseCase{"inf_not_read", "inf", 0}, ParseCase{"nan_not_read", "nan", 0},
-        ParseCase{"full_width_digits", "１２３", 123},
-        ParseCase{"full_width_mixed", "1２.５", 12.5},
-        ParseCase{"underflow_is_zero", "1e-400", 0}),
+        ParseCase{"hex_is_never_wrapped", "&HFFFF", 65535}, ParseCase{"ampersand_alone", "&", 0},
+        ParseCase{"hex_float_not_read", "0x10", 0}, ParseCase{"inf_not_read", "inf", 0},
+        ParseCase{"nan_not_read", "nan", 0}, ParseCase{"full_width_digits", "１２３", 123},
+        ParseCase{"full_width_mixed", "1２.５", 12.5}, ParseCase{"underflow_is_zero", "1e-400", 0}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Parsenum, OverflowIsInfinite) {

@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"amount_overflows", input(1e308, -1e308, 0, 10, 12), unsuitableMsg},
         RejectCase{"infinite_price", input(HUGE_VAL, 0, 0, 10, 12), unsuitableMsg},
         RejectCase{"infinite_rate", input(100000, 0, 0, HUGE_VAL, 12), unsuitableMsg},
-        RejectCase{"rate_overflows_the_fee_ratio", input(100000, 0, 0, 1e308, 30000), unsuitableMsg}),
+        RejectCase{"rate_overflows_the_fee_ratio", input(100000, 0, 0, 1e308, 30000),
+                   unsuitableMsg}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Computeplan, MultiLineMessageUsesSingleCarriageReturns) {

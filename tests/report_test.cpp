@@ -1,4 +1,3 @@
-#include "cp932.h"
 #include "report.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "cp932.h"
 
 namespace torvika {
 namespace {
@@ -52,13 +53,16 @@ TEST_P(ReportFixtures, MatchByteForByte) {
     const std::string expected = readfile(fs::path(TORVIKA_FIXTURES) / c.file);
     ASSERT_FALSE(expected.empty()) << c.file;
     const std::string actual = reportbytes(accepted(c.in, c.ratemode, c.roundmode));
-    EXPECT_EQ(actual, expected) << "actual:\n" << hexlines(actual) << "expected:\n" << hexlines(expected);
+    EXPECT_EQ(actual, expected) << "actual:\n"
+                                << hexlines(actual) << "expected:\n"
+                                << hexlines(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, ReportFixtures,
     testing::Values(
-        FixtureCase{"report-effective-truncate.txt", {100000, 10000, 0, 15, 12, 200000, 400000}, 0, 0},
+        FixtureCase{
+            "report-effective-truncate.txt", {100000, 10000, 0, 15, 12, 200000, 400000}, 0, 0},
         FixtureCase{"report-addon-bonus.txt", {300000, 50000, 20000, 8, 24, 0, 0}, 1, 1},
         FixtureCase{"report-count-one.txt", {5000, 0, 0, 15, 1, 0, 0}, 1, 0}));
 
@@ -80,7 +84,7 @@ TEST(Reportbytes, LayoutOfTheFirstExample) {
         if (i == 6) continue;
         EXPECT_EQ(l[i].size(), 58u) << "line " << i + 1 << ": unit not at byte 56";
     }
-    EXPECT_EQ(l[0].substr(0, 2), "\x87\x40");  // ①
+    EXPECT_EQ(l[0].substr(0, 2), "\x87\x40");                          // ①
     EXPECT_EQ(l[3].substr(18, 4 + 4 + 3), "8.31\x81\x93\x81\x6A   ");  // r, ％）, pad(3)
     EXPECT_EQ(l[3].substr(29, 16), "   \x81\x40\x81\x40         ");
     EXPECT_EQ(l[3].substr(45, 6 + 5), "      7,478");
@@ -91,7 +95,8 @@ TEST(Reportbytes, LayoutOfTheFirstExample) {
 TEST(Reportbytes, ZeroDownPaymentAndCountOneAreEmpty) {
     const auto l = lines(reportbytes(accepted({5000, 0, 0, 15, 1, 0, 0}, 1, 0)));
     EXPECT_EQ(l[1].substr(34), std::string(22, ' ') + "\x89\x7E");
-    EXPECT_EQ(l[8].substr(34, 17), std::string(11 - 5, ' ') + std::string(6, ' ') + "\x89\xF1\x81\x7E ");
+    EXPECT_EQ(l[8].substr(34, 17),
+              std::string(11 - 5, ' ') + std::string(6, ' ') + "\x89\xF1\x81\x7E ");
 }
 
 TEST(Reportbytes, ValueWiderThanItsFieldGetsNoPadding) {

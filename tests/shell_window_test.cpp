@@ -464,7 +464,9 @@ private slots:
         QFETCH(bool, ratefullsize);
         const QString family = QFontInfo(window->font()).family();
         if (ratefullsize && family != u"IPAGothic"_s && family != u"Noto Sans CJK JP"_s)
-            QSKIP("the layout's room is measured for IPA Gothic and Noto Sans CJK JP, neither installed here");
+            QSKIP(
+                "the layout's room is measured for IPA Gothic and Noto Sans CJK JP, neither "
+                "installed here");
         typeinputs(inputs);
         press(u"商品代金_t"_s, Qt::Key_A);
         for (const auto& [name, text] : {std::pair{u"利率結果"_s, rate}, {u"回数"_s, count}}) {
