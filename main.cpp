@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
     QApplication::setFont(torvika::japanesefont());
     torvika::integratedesktop(app);
     torvika::MainWindow window;
-    torvika::hintnumericinput(window);
     torvika::loadsettings();
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QTranslator>
 
@@ -41,18 +40,6 @@ void integratedesktop(QApplication& app) {
     QGuiApplication::setDesktopFileName(QLatin1StringView(desktopid));
     QApplication::setWindowIcon(appicon());
     loadtoolkittexts(app);
-}
-
-void hintnumericinput(QWidget& window) {
-    // An input method that honours the hint offers digits rather than kana
-    // conversion. A preference, not the numbers-only hint: the reader takes
-    // «&H10», «1,000», «1.5e3» and full-width digits, which an input method
-    // limited to digits, sign and decimal point would refuse to type.
-    for (auto* field : window.findChildren<QLineEdit*>()) {
-        if (field->objectName().endsWith(u"_t"_s)) {
-            field->setInputMethodHints(Qt::ImhPreferNumbers);
-        }
-    }
 }
 
 }  // namespace torvika

@@ -1,7 +1,6 @@
 #pragma once
 
 class QApplication;
-class QWidget;
 
 namespace torvika {
 
@@ -12,8 +11,5 @@ inline constexpr char desktopid[] = "example.torvika.Torvika";
 // Gives the program its desktop identity and icon, and the toolkit's own
 // texts in Japanese like the rest of the window.
 void integratedesktop(QApplication& app);
-
-// Asks input methods for digits in the window's input boxes.
-void hintnumericinput(QWidget& window);
 
 }  // namespace torvika

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "caption.h"
 #include "mainwindow.h"
 #include "twips.h"
 
@@ -31,29 +32,30 @@ const InputRow inputrows[] = {
      7080, u"円"_s},
 };
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(l, x, y - toolbarstrip, 0, labelheight);
-    l->resize(l->sizeHint().width(), l->height());
-    return l;
+// The input area lies under the toolbar, whose strip its positions include.
+QLabel* label(QWidget* area, const QString& name, const QString& text, int x, int y) {
+    return caption(area, name, text, x, y - toolbarstrip);
 }
 
 }  // namespace
 
 void MainWindow::buildinputs(QWidget* area) {
     for (const auto& row : inputrows) {
-        auto* caption = label(area, row.label, row.caption, row.labelx, row.y);
+        auto* rowcaption = label(area, row.label, row.caption, row.labelx, row.y);
         // No validator or mask: the reader is lenient on purpose, so «1 000»
         // or «&H64» must reach it exactly as typed.
         auto* field = new QLineEdit(area);
         field->setObjectName(row.field);
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // An input method that honours the hint offers digits rather than kana
+        // conversion. A preference, not the numbers-only hint: the reader takes
+        // «&H10», «1,000», «1.5e3» and full-width digits, which an input method
+        // limited to digits, sign and decimal point would refuse to type.
+        field->setInputMethodHints(Qt::ImhPreferNumbers);
         field->setAccessibleName(row.caption);
         field->setAccessibleDescription(row.field);
         place(field, row.fieldx, row.y - toolbarstrip, row.width, boxheight);
-        caption->setBuddy(field);
+        rowcaption->setBuddy(field);
         QString unitname = row.field;
         unitname.replace(u"_t"_s, u"_u"_s);
         label(area, unitname, row.unit, row.unitx, row.y);

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "caption.h"
 #include "mainwindow.h"
 #include "twips.h"
 
@@ -135,13 +136,7 @@ void firstcount(QGroupBox* frame, const QLineEdit* count) {
 
 void MainWindow::buildsheet(QWidget* area) {
     auto* frame = sheetframe(area);
-    for (const auto& l : sheetlabels) {
-        auto* label = new QLabel(l.text, frame);
-        label->setObjectName(l.name);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        place(label, l.x, l.y, 0, labelheight);
-        label->resize(label->sizeHint().width(), label->height());
-    }
+    for (const auto& l : sheetlabels) caption(frame, l.name, l.text, l.x, l.y);
     // Read-only line edits rather than labels: a figure can be selected and
     // copied, and screen readers read the text of a read-only box.
     for (const auto& f : sheetfields) {
@@ -154,9 +149,9 @@ void MainWindow::buildsheet(QWidget* area) {
         place(field, f.x, f.y, f.width, boxheight);
         results.push_back(field);
     }
-    const auto caption = [frame](const QString& name) { return frame->findChild<QLabel*>(name); };
-    inlinefigure(resultfield(u"利率結果"_s), caption(u"分割手数料結果_l"_s));
-    inlinefigure(resultfield(u"回数"_s), caption(u"分割支払金2結果_l"_s));
+    const auto before = [frame](const QString& name) { return frame->findChild<QLabel*>(name); };
+    inlinefigure(resultfield(u"利率結果"_s), before(u"分割手数料結果_l"_s));
+    inlinefigure(resultfield(u"回数"_s), before(u"分割支払金2結果_l"_s));
     firstcount(frame, resultfield(u"回数"_s));
 }
 

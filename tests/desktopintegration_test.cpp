@@ -47,7 +47,6 @@ private slots:
 
     void inputboxesprefernumbers() {
         torvika::MainWindow window;
-        torvika::hintnumericinput(window);
         int inputs = 0;
         for (const auto* field : window.findChildren<QLineEdit*>()) {
             const bool input = field->objectName().endsWith(u"_t"_s);
