@@ -20,7 +20,7 @@ using namespace torvika;
 // and the household's pay, so that every figure of the sheet is filled.
 const InputTexts typical = {"1234567", "100000", "50000", "8.5", "36", "300000", "600000"};
 
-Plan typicalplan() { return std::get<Plan>(computeplan(readinput(typical), 0, 0)); }
+Plan typicalplan() { return std::get<Plan>(computeplan(readinput(typical), {})); }
 
 // The result sheet's 17 figures, in the order the Calculate command fills them.
 std::array<std::string, 17> sheet(const Plan& p) {
@@ -50,13 +50,13 @@ BENCHMARK(readinput_seven);
 
 void computeplan_effective(benchmark::State& state) {
     const PlanInput in = readinput(typical);
-    for (auto _ : state) benchmark::DoNotOptimize(computeplan(in, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(computeplan(in, {}));
 }
 BENCHMARK(computeplan_effective);
 
 void computeplan_addon(benchmark::State& state) {
     const PlanInput in = readinput(typical);
-    for (auto _ : state) benchmark::DoNotOptimize(computeplan(in, 1, 2));
+    for (auto _ : state) benchmark::DoNotOptimize(computeplan(in, {1, 2}));
 }
 BENCHMARK(computeplan_addon);
 
@@ -76,7 +76,7 @@ BENCHMARK(reportbytes_one);
 void plan_with_17_renderings(benchmark::State& state) {
     const PlanInput in = readinput(typical);
     for (auto _ : state) {
-        const PlanResult r = computeplan(in, 0, 0);
+        const PlanResult r = computeplan(in, {});
         benchmark::DoNotOptimize(sheet(std::get<Plan>(r)));
     }
 }

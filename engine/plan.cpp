@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "figures.h"
+
 namespace torvika {
 namespace {
 
@@ -18,35 +20,37 @@ double effectiveratio(double o, std::int16_t count) {
     return ratio < 0 ? 0 : ratio;
 }
 
-double roundfee(double x, int roundmode) {
-    switch (roundmode) {
-        case 1:
+double roundfee(double x, Rounding round) {
+    switch (round) {
+        case Rounding::roundup:
             return std::trunc(x + 0.99999999);  // eight nines, not a true ceiling
-        case 2:
+        case Rounding::halfup:
             return std::trunc(x + 0.5);
-        default:
-            return std::trunc(x);
+        case Rounding::truncate:
+            break;
     }
+    return std::trunc(x);
 }
 
+// Every figure the sheet shows, and the bonus total hidden in the payments.
 bool allfinite(const Plan& p) {
-    for (double v :
-         {p.remain, p.bonustotal, p.feeratio, p.fee, p.paytotal, p.insttotal, p.later, p.first,
-          p.monthlyavg, p.annualpay, p.annualincome, p.monthlyincome, p.payratio}) {
-        if (!std::isfinite(v)) return false;
-    }
-    return true;
+    for (const Figure& f : planfigures)
+        if (!std::isfinite(f.value(p))) return false;
+    return std::isfinite(p.bonustotal);
 }
 
-const char* const unsuitable =
-    "入力金額が不適切です\r商品代金が少なすぎる\r頭金、ボーナス額が多すぎる\r"
-    "などの理由により処理できません";
+Rejection unsuitable() {
+    return {RejectReason::unsuitable,
+            "入力金額が不適切です\r商品代金が少なすぎる\r頭金、ボーナス額が多すぎる\r"
+            "などの理由により処理できません"};
+}
 
 }  // namespace
 
-PlanResult computeplan(const PlanInput& in, int ratemode, int roundmode) {
+PlanResult computeplan(const PlanInput& in, Settings settings) {
     Plan p;
     p.input = in;
+    p.method = feemethod(settings);
     const double count = in.count;
 
     p.remain = in.price - in.downpay;
@@ -55,15 +59,15 @@ PlanResult computeplan(const PlanInput& in, int ratemode, int roundmode) {
     p.bonuscount = in.bonusadd > 0 ? std::trunc(count / 6) : 0;
     p.bonustotal = in.bonusadd * p.bonuscount;
 
-    if (in.price <= 0) return Rejection{"商品代金を正しく入力してください"};
-    if (in.price < in.downpay) return Rejection{"頭金入力が多すぎます"};
-    if (in.rate <= 0) return Rejection{"利率を正しく入力してください"};
-    if (in.count <= 0) return Rejection{"支払い回数を正しく入力してください"};
+    if (in.price <= 0) return Rejection{RejectReason::price, "商品代金を正しく入力してください"};
+    if (in.price < in.downpay) return Rejection{RejectReason::downpay, "頭金入力が多すぎます"};
+    if (in.rate <= 0) return Rejection{RejectReason::rate, "利率を正しく入力してください"};
+    if (in.count <= 0) return Rejection{RejectReason::count, "支払い回数を正しく入力してください"};
     // Less than one yen per payment once the bonus additions are taken off.
-    if (p.remain - p.bonustotal < count) return Rejection{unsuitable};
+    if (p.remain - p.bonustotal < count) return unsuitable();
 
-    p.feeratio = ratemode == 0 ? effectiveratio(o, in.count) : in.rate / 100;
-    p.fee = roundfee(p.remain * p.feeratio, roundmode);
+    p.feeratio = p.method == RateMethod::effective ? effectiveratio(o, in.count) : in.rate / 100;
+    p.fee = roundfee(p.remain * p.feeratio, rounding(settings));
     p.paytotal = in.price + p.fee;
     p.insttotal = p.remain + p.fee;
 
@@ -85,7 +89,7 @@ PlanResult computeplan(const PlanInput& in, int ratemode, int roundmode) {
 
     // Amounts so large (or inputs so odd) that a figure overflows or turns NaN
     // cannot make a plan either.
-    if (!allfinite(p)) return Rejection{unsuitable};
+    if (!allfinite(p)) return unsuitable();
     return p;
 }
 

@@ -3,18 +3,16 @@
 #include <string>
 #include <variant>
 
+#include "modes.h"
 #include "planinput.h"
 
 namespace torvika {
 
-// Rate methods (ratemode): 0 effective annual rate; any other value add-on.
-// Fraction treatment of the fee (roundmode): 0 truncate, 1 round up,
-// 2 round half up; any other value truncates.
-
 struct Plan {
     PlanInput input;
-    double remain = 0;      // ③残金
-    double bonuscount = 0;  // ボーナス併用回数
+    RateMethod method = RateMethod::effective;  // the one the fee followed
+    double remain = 0;                          // ③残金
+    double bonuscount = 0;                      // ボーナス併用回数
     double bonustotal = 0;
     double feeratio = 0;    // fee ÷ remain, before rounding
     double fee = 0;         // ④分割手数料
@@ -30,14 +28,18 @@ struct Plan {
     double payratio = 0;       // 平均支払い割合, a whole percentage
 };
 
+// The five checks a plan must pass, in the order they are made.
+enum class RejectReason { price, downpay, rate, count, unsuitable };
+
 // Why a plan cannot be made, in the words shown to the user (UTF-8; the lines
 // of a multi-line message are separated by a single CR).
 struct Rejection {
+    RejectReason reason;
     std::string message;
 };
 
 using PlanResult = std::variant<Plan, Rejection>;
 
-PlanResult computeplan(const PlanInput& input, int ratemode, int roundmode);
+PlanResult computeplan(const PlanInput& input, Settings settings);
 
 }  // namespace torvika

@@ -26,15 +26,15 @@ std::int16_t readsetting(std::string_view line) {
 
 PlanCase readplancase(std::string_view bytes) {
     PlanCase c;
-    c.ratemode = readsetting(takeline(bytes));
-    c.roundmode = readsetting(takeline(bytes));
+    c.settings.ratemode = readsetting(takeline(bytes));
+    c.settings.roundmode = readsetting(takeline(bytes));
     for (std::size_t i = 0; i + 1 < c.texts.size(); ++i) c.texts[i] = takeline(bytes);
     c.texts.back() = bytes;
     return c;
 }
 
 std::vector<std::string> runplancase(const PlanCase& c) {
-    const PlanResult result = computeplan(readinput(c.texts), c.ratemode, c.roundmode);
+    const PlanResult result = computeplan(readinput(c.texts), c.settings);
     const Plan* plan = std::get_if<Plan>(&result);
     return plan ? planviolations(*plan) : std::vector<std::string>{};
 }

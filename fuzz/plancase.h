@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modes.h"
 #include "planinput.h"
 
 namespace torvika {
@@ -12,8 +13,7 @@ namespace torvika {
 // One calculation as the fuzzer and the replayed inputs state it: the two
 // settings and the seven texts of the input fields.
 struct PlanCase {
-    std::int16_t ratemode = 0;
-    std::int16_t roundmode = 0;
+    Settings settings;
     InputTexts texts;
 };
 

@@ -26,10 +26,10 @@ std::string line(std::int16_t value) {
 }
 
 // Whatever the file held, the settings in effect must drive a sound plan.
-void checkplans(std::vector<std::string>& out) {
+void checkplans(std::vector<std::string>& out, Settings settings) {
     for (const PlanInput& in : {PlanInput{100000, 10000, 0, 15, 12, 200000, 400000},
                                 PlanInput{300000, 50000, 20000, 8, 24, 0, 0}}) {
-        const PlanResult result = computeplan(in, ratemode, roundmode);
+        const PlanResult result = computeplan(in, settings);
         const Plan* plan = std::get_if<Plan>(&result);
         if (!plan) {
             out.push_back("a worked example is rejected under the loaded settings");
@@ -44,26 +44,23 @@ void checkplans(std::vector<std::string>& out) {
 
 std::vector<std::string> runsettingscase(std::string_view bytes) {
     std::vector<std::string> out;
-    ratemode = 0;
-    roundmode = 0;
     writebytes(bytes);
-    loadsettings();
-    const std::int16_t rate = ratemode, round = roundmode;
-    checkplans(out);
+    const Settings loaded = loadsettings();
+    const std::int16_t rate = loaded.ratemode, round = loaded.roundmode;
+    checkplans(out, loaded);
 
-    const auto errors = savesettings();
+    const auto errors = savesettings(loaded);
     for (const auto& e : errors) out.push_back("saving failed: " + e);
     const std::string saved = readbytes();
     if (saved != line(rate) + line(round))
         out.push_back("saved in another form: \"" + saved + "\"");
 
-    ratemode = static_cast<std::int16_t>(~rate);
-    roundmode = static_cast<std::int16_t>(~round);
-    loadsettings();
-    if (ratemode != rate || roundmode != round) {
+    const Settings reread =
+        loadsettings({static_cast<std::int16_t>(~rate), static_cast<std::int16_t>(~round)});
+    if (reread.ratemode != rate || reread.roundmode != round) {
         out.push_back("loaded " + std::to_string(rate) + "," + std::to_string(round) +
-                      " but read back " + std::to_string(ratemode) + "," +
-                      std::to_string(roundmode));
+                      " but read back " + std::to_string(reread.ratemode) + "," +
+                      std::to_string(reread.roundmode));
     }
     return out;
 }

@@ -65,21 +65,22 @@ std::string readupto(int fd, std::size_t limit) {
 
 }  // namespace
 
-void readsettings(std::string_view bytes) {
-    readfield(bytes, ratemode);
-    readfield(bytes, roundmode);
+Settings readsettings(std::string_view bytes, Settings kept) {
+    readfield(bytes, kept.ratemode);
+    readfield(bytes, kept.roundmode);
+    return kept;
 }
 
-void loadsettings() {
+Settings loadsettings(Settings kept) {
     // Non-blocking so that a pipe or device under that name cannot stall
     // start-up; only a regular file is read.
     const int fd = open(settingsfilename, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return kept;
     struct stat st {};
     std::string bytes;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = readupto(fd, maxsettingsbytes);
     close(fd);
-    readsettings(bytes);
+    return readsettings(bytes, kept);
 }
 
 }  // namespace torvika

@@ -38,11 +38,11 @@ int writeline(int fd, const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> savesettings() {
+std::vector<std::string> savesettings(Settings settings) {
     std::vector<std::string> errors;
     const int fd = open(settingsfilename, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) errors.emplace_back(std::strerror(errno));
-    for (const std::int16_t value : {ratemode, roundmode}) {
+    for (const std::int16_t value : {settings.ratemode, settings.roundmode}) {
         if (const int err = writeline(fd, settingsline(value))) {
             errors.emplace_back(std::strerror(err));
         }

@@ -5,27 +5,25 @@
 #include <string_view>
 #include <vector>
 
-namespace torvika {
+#include "modes.h"
 
-// The two settings, process-wide for the whole run (0 until a settings file
-// has been read). See plan.h for the meaning of the values.
-extern std::int16_t ratemode;
-extern std::int16_t roundmode;
+namespace torvika {
 
 inline constexpr const char* settingsfilename = "torvk.inf";
 
-// Reads "torvk.inf" from the working directory; every failure is ignored and
-// leaves the setting it concerns as it was.
-void loadsettings();
+// Reads "torvk.inf" from the working directory into the settings that were in
+// effect (the defaults at start-up); every failure is ignored and leaves the
+// setting it concerns as it was.
+Settings loadsettings(Settings kept = {});
 
 // Reads the first two number fields of the settings file's bytes into
 // ratemode and roundmode. A field that is not a whole number of 16 bits (after
 // rounding a fraction ties-to-even) leaves its setting as it was.
-void readsettings(std::string_view bytes);
+Settings readsettings(std::string_view bytes, Settings kept = {});
 
-// Writes the current values to "torvk.inf". Returns the system's description
-// of the error of each step that failed (create, line 1, line 2, close), in
-// order; empty when the file was written.
-std::vector<std::string> savesettings();
+// Writes the settings to "torvk.inf". Returns the system's description of the
+// error of each step that failed (create, line 1, line 2, close), in order;
+// empty when the file was written.
+std::vector<std::string> savesettings(Settings settings);
 
 }  // namespace torvika

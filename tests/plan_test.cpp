@@ -7,16 +7,17 @@
 namespace torvika {
 namespace {
 
-constexpr int effective = 0, addon = 1;
-constexpr int truncate = 0, roundup = 1, halfup = 2;
+constexpr std::int16_t effective = 0, addon = 1;
+constexpr std::int16_t truncate = 0, roundup = 1, halfup = 2;
 
 PlanInput input(double price, double downpay, double bonusadd, double rate, std::int16_t count,
                 double monthlypay = 0, double bonuspay = 0) {
     return {price, downpay, bonusadd, rate, count, monthlypay, bonuspay};
 }
 
-Plan plan(const PlanInput& in, int ratemode = effective, int roundmode = truncate) {
-    const PlanResult r = computeplan(in, ratemode, roundmode);
+Plan plan(const PlanInput& in, std::int16_t ratemode = effective,
+          std::int16_t roundmode = truncate) {
+    const PlanResult r = computeplan(in, {ratemode, roundmode});
     if (const auto* rej = std::get_if<Rejection>(&r)) {
         ADD_FAILURE() << "rejected: " << rej->message;
         return {};
@@ -24,8 +25,8 @@ Plan plan(const PlanInput& in, int ratemode = effective, int roundmode = truncat
     return std::get<Plan>(r);
 }
 
-std::string rejection(const PlanInput& in, int ratemode = effective) {
-    const PlanResult r = computeplan(in, ratemode, truncate);
+std::string rejection(const PlanInput& in, std::int16_t ratemode = effective) {
+    const PlanResult r = computeplan(in, {ratemode, truncate});
     const auto* rej = std::get_if<Rejection>(&r);
     return rej ? rej->message : "(accepted)";
 }

@@ -33,8 +33,8 @@ std::string hexlines(const std::string& bytes) {
     return out;
 }
 
-Plan accepted(const PlanInput& in, int ratemode, int roundmode) {
-    return std::get<Plan>(computeplan(in, ratemode, roundmode));
+Plan accepted(const PlanInput& in, std::int16_t ratemode, std::int16_t roundmode) {
+    return std::get<Plan>(computeplan(in, {ratemode, roundmode}));
 }
 
 Plan example() { return accepted({100000, 10000, 0, 15, 12, 200000, 400000}, 0, 0); }

@@ -34,14 +34,13 @@ constexpr uid_t nobody = 65534;
 
 // What one failing write left behind, as seen from inside the child.
 struct Outcome {
-    bool ran = false;                          // false: the child could not set the case up
-    bool nodisk = false;                       // no tiny file system could be mounted
-    std::string why;                           // why not
-    std::vector<std::string> errors;           // the texts the user is shown
-    std::string file;                          // the file's bytes afterwards, or a description
-    std::vector<std::string> before;           // the working directory's names before the write
-    std::vector<std::string> after;            // and after it
-    std::int16_t ratemode = 0, roundmode = 0;  // the settings in effect afterwards
+    bool ran = false;                 // false: the child could not set the case up
+    bool nodisk = false;              // no tiny file system could be mounted
+    std::string why;                  // why not
+    std::vector<std::string> errors;  // the texts the user is shown
+    std::string file;                 // the file's bytes afterwards, or a description
+    std::vector<std::string> before;  // the working directory's names before the write
+    std::vector<std::string> after;   // and after it
 };
 
 // The child's outcome goes to the parent as length-prefixed strings.
@@ -77,8 +76,6 @@ std::string encode(const Outcome& o) {
     putstring(out, o.file);
     putlist(out, o.before);
     putlist(out, o.after);
-    putstring(out, std::to_string(o.ratemode));
-    putstring(out, std::to_string(o.roundmode));
     return out;
 }
 
@@ -91,8 +88,6 @@ Outcome decode(std::string_view in) {
     o.file = getstring(in);
     o.before = getlist(in);
     o.after = getlist(in);
-    o.ratemode = static_cast<std::int16_t>(std::stoi(getstring(in)));
-    o.roundmode = static_cast<std::int16_t>(std::stoi(getstring(in)));
     return o;
 }
 
@@ -158,8 +153,6 @@ Outcome inchild(const std::string& dir, const Fault& fault,
                 o.errors = write();
                 o.file = describefile(filename);
                 o.after = names();
-                o.ratemode = ratemode;
-                o.roundmode = roundmode;
                 o.ran = true;
             } catch (const std::exception& e) {
                 o.why = e.what();
@@ -252,7 +245,7 @@ struct FaultCase {
 std::string ruleof(const testing::TestParamInfo<FaultCase>& info) { return info.param.rule; }
 
 Plan example() {
-    return std::get<Plan>(computeplan({100000, 10000, 0, 15, 12, 200000, 400000}, 0, 0));
+    return std::get<Plan>(computeplan({100000, 10000, 0, 15, 12, 200000, 400000}, {}));
 }
 
 class ReportFaults : public testing::TestWithParam<FaultCase> {};
@@ -313,22 +306,18 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReportFaults,
 
 class SettingsFaults : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(SettingsFaults, ShowTheSystemsTextAndKeepTheChosenValues) {
+TEST_P(SettingsFaults, ShowTheSystemsText) {
     const Workdir dir;
     const Outcome o = inchild(
         dir.path(), GetParam().fault,
         [] {
-            ratemode = 1;  // as the dialog's OK leaves them before saving
-            roundmode = 2;
-            return savesettings();
+            return savesettings({1, 2});
         },
         settingsfilename);
     if (o.nodisk) GTEST_SKIP() << "no tiny file system: " << o.why;
     ASSERT_TRUE(o.ran) << o.why;
     EXPECT_EQ(o.errors, GetParam().errors);
     EXPECT_EQ(o.file, GetParam().file);
-    EXPECT_EQ(o.ratemode, 1);
-    EXPECT_EQ(o.roundmode, 2);
 }
 
 // The write-protected file and the file-size limit are the settings file's own

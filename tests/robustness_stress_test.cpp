@@ -87,13 +87,13 @@ std::uint64_t stressseed() {
     return std::random_device{}();
 }
 
-std::string describe(const PlanInput& in, int ratemode, int roundmode) {
+std::string describe(const PlanInput& in, Settings settings) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "price %.17g, downpay %.17g, bonusadd %.17g, rate %.17g, count %d, "
                   "monthlypay %.17g, bonuspay %.17g, ratemode %d, roundmode %d",
                   in.price, in.downpay, in.bonusadd, in.rate, in.count, in.monthlypay, in.bonuspay,
-                  ratemode, roundmode);
+                  settings.ratemode, settings.roundmode);
     return buf;
 }
 
@@ -106,16 +106,14 @@ TEST(Stress, RandomPlansKeepTheirProperties) {
     int reported = 0;
     for (long i = 0; i < TORVIKA_STRESS_PLANS; ++i) {
         const PlanInput in = draw.input();
-        const int ratemode = draw.setting(1);
-        const int roundmode = draw.setting(2);
-        const PlanResult result = computeplan(in, ratemode, roundmode);
+        const Settings settings{draw.setting(1), draw.setting(2)};
+        const PlanResult result = computeplan(in, settings);
         const Plan* plan = std::get_if<Plan>(&result);
         if (!plan) continue;
         ++accepted;
         for (const auto& v : planviolations(*plan)) {
             if (reported++ < 20)
-                ADD_FAILURE() << "plan " << i << " (" << describe(in, ratemode, roundmode)
-                              << "): " << v;
+                ADD_FAILURE() << "plan " << i << " (" << describe(in, settings) << "): " << v;
         }
     }
     std::printf("%ld plans, %ld accepted\n", static_cast<long>(TORVIKA_STRESS_PLANS), accepted);

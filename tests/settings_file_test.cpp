@@ -20,22 +20,18 @@ constexpr std::int16_t keptround = 22;
 
 class SettingsFile : public testing::Test {
 protected:
-    void SetUp() override {
-        ratemode = keptrate;
-        roundmode = keptround;
+    void load() { settings = loadsettings(settings); }
+    void expectsettings(std::int16_t rate, std::int16_t round) const {
+        EXPECT_EQ(settings.ratemode, rate);
+        EXPECT_EQ(settings.roundmode, round);
     }
     tempworkdir dir;
+    Settings settings{keptrate, keptround};
 };
 
-void expectsettings(std::int16_t rate, std::int16_t round) {
-    EXPECT_EQ(ratemode, rate);
-    EXPECT_EQ(roundmode, round);
-}
-
 TEST_F(SettingsFile, NoFileLeavesTheStartValues) {
-    ratemode = 0;
-    roundmode = 0;
-    loadsettings();
+    settings = {0, 0};
+    load();
     expectsettings(0, 0);
 }
 
@@ -50,7 +46,7 @@ class LoadSettings : public SettingsFile, public testing::WithParamInterface<Loa
 
 TEST_P(LoadSettings, Reads) {
     writefile(settingsfilename, GetParam().bytes);
-    loadsettings();
+    load();
     expectsettings(GetParam().rate, GetParam().round);
 }
 
@@ -90,35 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsFile, OnlyTheStartOfALargeFileIsRead) {
     writefile(settingsfilename, "1\r\n2\r\n" + std::string(1 << 20, 'x'));
-    loadsettings();
+    load();
     expectsettings(1, 2);
 
-    ratemode = keptrate;
-    roundmode = keptround;
+    settings = {keptrate, keptround};
     writefile(settingsfilename, std::string(1 << 20, ' ') + "1\r\n2\r\n");
-    loadsettings();
+    load();
     expectsettings(keptrate, keptround);
 
     writefile(settingsfilename, std::string(1 << 20, '9'));
-    loadsettings();
+    load();
     expectsettings(keptrate, keptround);
 }
 
 TEST_F(SettingsFile, WhatIsNoReadableFileIsPassedOver) {
     writefile(settingsfilename, "1\r\n2\r\n");
     ASSERT_EQ(chmod(settingsfilename, 0), 0);
-    loadsettings();
+    load();
     expectsettings(keptrate, keptround);
     std::remove(settingsfilename);
 
     ASSERT_EQ(mkdir(settingsfilename, 0777), 0);
-    loadsettings();
+    load();
     expectsettings(keptrate, keptround);
     rmdir(settingsfilename);
 
     // A pipe with nobody writing would hold up a plain read for ever.
     ASSERT_EQ(mkfifo(settingsfilename, 0666), 0);
-    loadsettings();
+    load();
     expectsettings(keptrate, keptround);
 }
 
@@ -133,14 +128,12 @@ class SaveSettings : public SettingsFile, public testing::WithParamInterface<Sav
 
 TEST_P(SaveSettings, WritesTwoLinesAndReadsThemBack) {
     writefile(settingsfilename, std::string(100, 'x'));
-    ratemode = GetParam().rate;
-    roundmode = GetParam().round;
-    EXPECT_TRUE(savesettings().empty());
+    settings = {GetParam().rate, GetParam().round};
+    EXPECT_TRUE(savesettings(settings).empty());
     EXPECT_EQ(readfile(settingsfilename), GetParam().bytes);
 
-    ratemode = keptrate;
-    roundmode = keptround;
-    loadsettings();
+    settings = {keptrate, keptround};
+    load();
     expectsettings(GetParam().rate, GetParam().round);
 }
 
@@ -161,9 +154,8 @@ std::vector<std::string> texts(std::initializer_list<int> errors) {
 TEST_F(SettingsFile, WriteProtectedFileGivesOneTextPerFailingStep) {
     writefile(settingsfilename, " 0 \r\n 0 \r\n");
     ASSERT_EQ(chmod(settingsfilename, 0444), 0);
-    ratemode = 1;
-    roundmode = 2;
-    EXPECT_EQ(savesettings(), texts({EACCES, EBADF, EBADF}));
+    settings = {1, 2};
+    EXPECT_EQ(savesettings(settings), texts({EACCES, EBADF, EBADF}));
     EXPECT_EQ(readfile(settingsfilename), " 0 \r\n 0 \r\n");
     expectsettings(1, 2);
 }
@@ -190,16 +182,15 @@ private:
 };
 
 TEST_F(SettingsFile, SizeLimitFailsTheLineItHits) {
-    ratemode = 1;
-    roundmode = 2;
+    settings = {1, 2};
     {
         const filesizelimit limit(0);
-        EXPECT_EQ(savesettings(), texts({EFBIG, EFBIG}));
+        EXPECT_EQ(savesettings(settings), texts({EFBIG, EFBIG}));
     }
     EXPECT_EQ(readfile(settingsfilename), "");
     {
         const filesizelimit limit(7);
-        EXPECT_EQ(savesettings(), texts({EFBIG}));
+        EXPECT_EQ(savesettings(settings), texts({EFBIG}));
     }
     EXPECT_EQ(readfile(settingsfilename), " 1 \r\n 2");
 }
