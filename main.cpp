@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
     // font's fallback search would be the only one made.
     QApplication::setFont(torvika::japanesefont());
     torvika::integratedesktop(app);
-    torvika::MainWindow window;
-    torvika::loadsettings();
+    torvika::MainWindow window(torvika::loadsettings());
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();

@@ -51,8 +51,7 @@ double pressms(torvika::MainWindow& window, QLineEdit* field) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int presses = argc > 1 ? std::atoi(argv[1]) : 20;
-    torvika::MainWindow window;
-    torvika::loadsettings();
+    torvika::MainWindow window(torvika::loadsettings());
     window.show();
     window.activateWindow();  // shortcuts go to the active window only
     if (!QTest::qWaitForWindowActive(&window)) {

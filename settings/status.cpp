@@ -7,13 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "settings.h"
+#include "twips.h"
 
 namespace torvika {
 namespace {
-
-// The dialog is laid out in twips, 15 to a pixel.
-constexpr int px(int twips) { return twips / 15; }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
                  const QString& tooltip, QRect twips) {
@@ -33,10 +30,10 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-status::status(QWidget* parent, std::function<void(const QString&)> showmessage)
+status::status(QWidget* parent, Settings current)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      showmessage(std::move(showmessage)) {
+      current(current) {
     setObjectName(QStringLiteral("status"));
     setWindowTitle(QStringLiteral("設定"));
     // The controls reach 4335 × 2295 twips; the window's 4590 × 2535 is given
@@ -100,23 +97,24 @@ bool status::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void status::Form_Load() {
-    計算方式_c->setCurrentIndex(ratemode == 1 ? 1 : 0);
-    計算処理選択[roundmode >= 0 && roundmode <= 2 ? roundmode : 0]->setChecked(true);
+    計算方式_c->setCurrentIndex(chosenmethod(current) == RateMethod::addon ? 1 : 0);
+    計算処理選択[static_cast<std::size_t>(rounding(current))]->setChecked(true);
 }
 
-void status::OK_Click() {
-    // The choice is in effect from here on, whether or not the file can be
-    // written.
-    ratemode = static_cast<std::int16_t>(計算方式_c->currentIndex());
-    for (int i = 0; i < 3; ++i) {
-        if (計算処理選択[i]->isChecked()) {
-            roundmode = static_cast<std::int16_t>(i);
+Settings status::chosen() const {
+    Rounding round = Rounding::truncate;
+    for (const Rounding r : {Rounding::truncate, Rounding::roundup, Rounding::halfup}) {
+        if (計算処理選択[static_cast<std::size_t>(r)]->isChecked()) {
+            round = r;
             break;
         }
     }
-    for (const std::string& error : savesettings()) showmessage(QString::fromLocal8Bit(error));
-    accept();
+    return settingsfor(計算方式_c->currentIndex() == 1 ? RateMethod::addon : RateMethod::effective,
+                       round);
 }
+
+// The caller puts the choice in effect and saves it.
+void status::OK_Click() { accept(); }
 
 // The close box and Esc end the dialog the same way (QDialog::reject).
 void status::キャンセル_Click() { reject(); }

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
+
+#include "modes.h"
 
 class QComboBox;
 class QRadioButton;
@@ -15,7 +16,10 @@ class status : public QDialog {
     Q_OBJECT
 
 public:
-    status(QWidget* parent, std::function<void(const QString&)> showmessage);
+    status(QWidget* parent, Settings current);
+
+    // What the controls show: the user's choice once OK has been pressed.
+    Settings chosen() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,7 +29,7 @@ private:
     void OK_Click();
     void キャンセル_Click();
 
-    std::function<void(const QString&)> showmessage;
+    Settings current;
     QComboBox* 計算方式_c;
     std::array<QRadioButton*, 3> 計算処理選択;
 };

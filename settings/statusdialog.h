@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include <optional>
+
+#include "modes.h"
 
 class QWidget;
 
 namespace torvika {
 
-// Opens the settings dialog modally over parent and returns when it closes.
-// OK stores and saves the choices; messages go through showmessage.
-void runstatusdialog(QWidget* parent, const std::function<void(const QString&)>& showmessage);
+// Opens the settings dialog modally over parent, showing the settings in
+// effect, and returns when it closes: the user's choice after OK, nothing
+// after Cancel.
+std::optional<Settings> runstatusdialog(QWidget* parent, Settings current);
 
 }  // namespace torvika

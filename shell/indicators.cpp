@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "inputarea.h"
 #include "mainwindow.h"
-#include "settings.h"
 #include "twips.h"
 
 namespace torvika {
@@ -35,20 +35,22 @@ void MainWindow::buildstatusbar() {
     panel(bar, u"ステータスバー_3"_s, 1);
 }
 
+// The label follows the method the fee is computed with; panel 1 and panel 2
+// show what the settings dialog would show (see modes.h).
 void MainWindow::refreshindicators() {
-    // The label and panel 1 split the values differently: a hand-edited
-    // rate method of 2 or more reads as add-on on the label only.
-    ratemethod->setText(ratemode == 0 ? u"(実質年率)"_s : u"(アドオン)"_s);
-    ratepanel->setText(ratemode == 1 ? u"利率計算方式    アドオン　"_s
-                                     : u"利率計算方式    実質年率　"_s);
-    switch (roundmode) {
-        case 1:
+    inputs->ratemethod()->setText(feemethod(current) == RateMethod::effective ? u"(実質年率)"_s
+                                                                              : u"(アドオン)"_s);
+    ratepanel->setText(chosenmethod(current) == RateMethod::addon
+                           ? u"利率計算方式    アドオン　"_s
+                           : u"利率計算方式    実質年率　"_s);
+    switch (rounding(current)) {
+        case Rounding::roundup:
             roundpanel->setText(u"円未満処理　　切り上げ　"_s);
             break;
-        case 2:
+        case Rounding::halfup:
             roundpanel->setText(u"円未満処理　　四捨五入　"_s);
             break;
-        default:
+        case Rounding::truncate:
             roundpanel->setText(u"円未満処理　　切り捨て　"_s);
             break;
     }

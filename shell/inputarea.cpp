@@ -1,8 +1,9 @@
+#include "inputarea.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
 #include "caption.h"
-#include "mainwindow.h"
 #include "twips.h"
 
 namespace torvika {
@@ -37,33 +38,54 @@ QLabel* label(QWidget* area, const QString& name, const QString& text, int x, in
     return caption(area, name, text, x, y - toolbarstrip);
 }
 
+QLineEdit* inputbox(QWidget* area, const InputRow& row) {
+    // No validator or mask: the reader is lenient on purpose, so «1 000» or
+    // «&H64» must reach it exactly as typed.
+    auto* field = new QLineEdit(area);
+    field->setObjectName(row.field);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // An input method that honours the hint offers digits rather than kana
+    // conversion. A preference, not the numbers-only hint: the reader takes
+    // «&H10», «1,000», «1.5e3» and full-width digits, which an input method
+    // limited to digits, sign and decimal point would refuse to type.
+    field->setInputMethodHints(Qt::ImhPreferNumbers);
+    field->setAccessibleName(row.caption);
+    field->setAccessibleDescription(row.field);
+    place(field, row.fieldx, row.y - toolbarstrip, row.width, boxheight);
+    return field;
+}
+
+// Result frame: 3240 twips from the top of the client area.
+constexpr int sheettop = 3240;
+constexpr int windowwidth = 8160;
+
 }  // namespace
 
-void MainWindow::buildinputs(QWidget* area) {
-    for (const auto& row : inputrows) {
-        auto* rowcaption = label(area, row.label, row.caption, row.labelx, row.y);
-        // No validator or mask: the reader is lenient on purpose, so «1 000»
-        // or «&H64» must reach it exactly as typed.
-        auto* field = new QLineEdit(area);
-        field->setObjectName(row.field);
-        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // An input method that honours the hint offers digits rather than kana
-        // conversion. A preference, not the numbers-only hint: the reader takes
-        // «&H10», «1,000», «1.5e3» and full-width digits, which an input method
-        // limited to digits, sign and decimal point would refuse to type.
-        field->setInputMethodHints(Qt::ImhPreferNumbers);
-        field->setAccessibleName(row.caption);
-        field->setAccessibleDescription(row.field);
-        place(field, row.fieldx, row.y - toolbarstrip, row.width, boxheight);
-        rowcaption->setBuddy(field);
+InputArea::InputArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"入力"_s);
+    place(this, 0, 0, windowwidth, sheettop - toolbarstrip);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const InputRow& row = inputrows[i];
+        auto* rowcaption = label(this, row.label, row.caption, row.labelx, row.y);
+        boxes[i] = inputbox(this, row);
+        rowcaption->setBuddy(boxes[i]);
         QString unitname = row.field;
         unitname.replace(u"_t"_s, u"_u"_s);
-        label(area, unitname, row.unit, row.unitx, row.y);
-        inputs.push_back(field);
+        label(this, unitname, row.unit, row.unitx, row.y);
     }
     // Between the "利率" caption and its box; its text follows the rate method.
-    ratemethod = label(area, u"利率計算方式"_s, QString(), 1080, 2160);
-    ratemethod->resize(px(2040 - 1080), ratemethod->height());
+    methodlabel = label(this, u"利率計算方式"_s, QString(), 1080, 2160);
+    methodlabel->resize(px(2040 - 1080), methodlabel->height());
+}
+
+InputTexts InputArea::texts() const {
+    InputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes[i]->text().toStdString();
+    return texts;
+}
+
+void InputArea::clear() {
+    for (auto* field : boxes) field->clear();
 }
 
 }  // namespace torvika

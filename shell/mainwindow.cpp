@@ -9,6 +9,9 @@
 #include <QToolBar>
 
 #include "fieldshortcuts.h"
+#include "inputarea.h"
+#include "resultsheet.h"
+#include "toolbar.h"
 #include "twips.h"
 
 namespace torvika {
@@ -46,7 +49,8 @@ QFont japanesefont() {
     return font;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(Settings settings, QWidget* parent)
+    : QMainWindow(parent), current(settings) {
     setObjectName(u"main"_s);
     setWindowTitle(u"Torvika Ver2.00"_s);
     // Fixed single border: can be minimised and closed, never maximised.
@@ -59,26 +63,27 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     auto* area = new QWidget(this);
     area->setObjectName(u"client"_s);
-    buildinputs(area);
-    buildsheet(area);
+    inputs = new InputArea(area);
+    sheet = new ResultSheet(area);
     setCentralWidget(area);
     buildmenus();
-    buildtoolbar();
+    toolbar = buildtoolbar(this, commands);
     buildstatusbar();
 
     QList<QKeySequence> keys;
     for (const auto* action : findChildren<QAction*>())
         if (!action->shortcut().isEmpty()) keys << action->shortcut();
     auto* shortcuts = new FieldShortcuts(keys, this);
-    for (auto* field : findChildren<QLineEdit*>()) field->installEventFilter(shortcuts);
+    for (auto* field : inputs->fields()) field->installEventFilter(shortcuts);
+    for (auto* field : sheet->taborder()) field->installEventFilter(shortcuts);
     settaborder();
-    inputs.front()->setFocus();
+    inputs->fields().front()->setFocus();
     fitwindow();
 }
 
 void MainWindow::settaborder() {
-    std::vector<QWidget*> chain(inputs.begin(), inputs.end());
-    chain.insert(chain.end(), results.begin(), results.end());
+    std::vector<QWidget*> chain(inputs->fields().begin(), inputs->fields().end());
+    chain.insert(chain.end(), sheet->taborder().begin(), sheet->taborder().end());
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 

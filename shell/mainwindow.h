@@ -1,23 +1,42 @@
 #pragma once
 
 #include <QMainWindow>
-#include <vector>
+#include <optional>
+
+#include "modes.h"
+#include "plan.h"
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QToolBar;
 
 namespace torvika {
 
+class InputArea;
+class ResultSheet;
+
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
 
+// The commands of the menu bar; the toolbar shows some of them again.
+struct Commands {
+    QAction* sinki = nullptr;        // 新規作成
+    QAction* settei = nullptr;       // 設定
+    QAction* syuryou = nullptr;      // Torvikaの終了
+    QAction* keisanjikou = nullptr;  // 計算実行
+    QAction* keisanfile = nullptr;   // ファイル出力
+    QAction* about = nullptr;        // About
+};
+
 // The main window "main": seven inputs, the result sheet, the menu bar, the
-// toolbar and the status bar with the mode indicators.
+// toolbar and the status bar with the mode indicators. It owns the settings
+// in effect and the plan the sheet shows, and tells other windows when that
+// plan changes.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Settings settings = {}, QWidget* parent = nullptr);
 
     // Event procedures of the menu bar and the toolbar.
     void mnusinki_Click();
@@ -38,26 +57,36 @@ public:
     // The one way this window tells the user something.
     void showmessage(const QString& text);
 
+    const Settings& settings() const { return current; }
+    // Puts settings in effect for the next calculation, as the settings
+    // dialog's OK does.
+    void applysettings(Settings settings);
+
+    // The plan the sheet shows; empty before the first calculation, after New
+    // and after a rejection.
+    const std::optional<Plan>& plan() const { return shown; }
+
+signals:
+    void planchanged();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildinputs(QWidget* area);
-    void buildsheet(QWidget* area);
     void buildmenus();
-    void buildtoolbar();
     void buildstatusbar();
-    QAction* command(const QString& name, const QString& caption, void (MainWindow::*procedure)());
-    QLineEdit* resultfield(const QString& name) const;
+    void setplan(std::optional<Plan> plan);
     void settaborder();
     void fitwindow();
 
-    std::vector<QLineEdit*> inputs;   // in the order of PlanInput
-    std::vector<QLineEdit*> results;  // the 17 fields of the sheet
-    QLabel* ratemethod = nullptr;     // 利率計算方式
-    QLabel* ratepanel = nullptr;      // status-bar panel 1
-    QLabel* roundpanel = nullptr;     // status-bar panel 2
+    Settings current;
+    std::optional<Plan> shown;
+    InputArea* inputs = nullptr;
+    ResultSheet* sheet = nullptr;
+    Commands commands;
     QToolBar* toolbar = nullptr;
+    QLabel* ratepanel = nullptr;   // status-bar panel 1
+    QLabel* roundpanel = nullptr;  // status-bar panel 2
 };
 
 }  // namespace torvika

@@ -1,9 +1,10 @@
-#include <QGroupBox>
+#include "resultsheet.h"
+
 #include <QLabel>
 #include <QLineEdit>
+#include <cstring>
 
 #include "caption.h"
-#include "mainwindow.h"
 #include "twips.h"
 
 namespace torvika {
@@ -13,8 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct SheetField {
-    QString name;
-    QString spoken;  // what a screen reader announces: the field's caption
+    const char* figure;  // id in planfigures
     int x, y, width;
 };
 
@@ -27,25 +27,25 @@ struct SheetLabel {
 // Value columns: left at 3000, right at 6120, both 1095 wide. In reading
 // order, left column first, which is also the Tab order.
 const SheetField sheetfields[] = {
-    {u"商品代金結果"_s, u"①商品代金"_s, 3000, 480, 1095},
-    {u"頭金結果"_s, u"②頭金"_s, 3000, 840, 1095},
-    {u"残金結果"_s, u"③残金（①－②）"_s, 3000, 1200, 1095},
+    {"商品代金結果", 3000, 480, 1095},
+    {"頭金結果", 3000, 840, 1095},
+    {"残金結果", 3000, 1200, 1095},
     // 630 wide and "％）" at 2670 rather than 495 and 2520: a percentage with
     // three decimals («13.538») needs the room to show at full size.
-    {u"利率結果"_s, u"分割払手数料率（％）"_s, 2040, 1560, 630},
-    {u"分割手数料結果"_s, u"④分割払手数料"_s, 3000, 1560, 1095},
-    {u"分割支払金合計結果"_s, u"⑤分割支払金合計（③＋④）"_s, 3000, 1920, 1095},
-    {u"支払総額結果"_s, u"⑥支払総額（①＋④）"_s, 3000, 2280, 1095},
-    {u"分割支払金1結果"_s, u"１回目分割支払金"_s, 3000, 2880, 1095},
-    {u"回数"_s, u"２回目以降の支払い回数"_s, 2160, 3240, 315},
-    {u"分割支払金2結果"_s, u"２回目以降分割支払金"_s, 3000, 3240, 1095},
-    {u"ボーナス併用回数結果"_s, u"ボーナス併用回数"_s, 3000, 3600, 1095},
-    {u"ボーナス月加算結果"_s, u"ボーナス月の加算額"_s, 3000, 3960, 1095},
-    {u"年間支払額結果"_s, u"年間支払額"_s, 6120, 480, 1095},
-    {u"月平均支払額結果"_s, u"月平均支払額"_s, 6120, 840, 1095},
-    {u"平均支払割合結果"_s, u"平均支払い割合"_s, 6120, 1200, 1095},
-    {u"年収結果"_s, u"年収"_s, 6120, 1560, 1095},
-    {u"平均月収結果"_s, u"平均月収"_s, 6120, 1920, 1095},
+    {"利率結果", 2040, 1560, 630},
+    {"分割手数料結果", 3000, 1560, 1095},
+    {"分割支払金合計結果", 3000, 1920, 1095},
+    {"支払総額結果", 3000, 2280, 1095},
+    {"分割支払金1結果", 3000, 2880, 1095},
+    {"回数", 2160, 3240, 315},
+    {"分割支払金2結果", 3000, 3240, 1095},
+    {"ボーナス併用回数結果", 3000, 3600, 1095},
+    {"ボーナス月加算結果", 3000, 3960, 1095},
+    {"年間支払額結果", 6120, 480, 1095},
+    {"月平均支払額結果", 6120, 840, 1095},
+    {"平均支払割合結果", 6120, 1200, 1095},
+    {"年収結果", 6120, 1560, 1095},
+    {"平均月収結果", 6120, 1920, 1095},
 };
 
 // Captions at 240 (left) and 4560 (right), units at 4200 and 7320.
@@ -87,17 +87,21 @@ const SheetLabel sheetlabels[] = {
     {u"平均月収結果_u"_s, u"円"_s, 7320, 1920},
 };
 
-QGroupBox* sheetframe(QWidget* area) {
-    auto* frame = new QGroupBox(u"計算結果"_s, area);
-    frame->setObjectName(u"計算結果"_s);
-    place(frame, 240, 3240 - toolbarstrip, 7695, 4515);
-    // The desktop's active-border shade, a step darker than the window face,
-    // sets the sheet apart from the inputs above it.
-    QPalette shade = frame->palette();
-    shade.setColor(QPalette::Window, shade.color(QPalette::Midlight));
-    frame->setPalette(shade);
-    frame->setAutoFillBackground(true);
-    return frame;
+std::size_t figureindex(const char* id) {
+    for (std::size_t i = 0; i < planfigures.size(); ++i)
+        if (std::strcmp(planfigures[i].id, id) == 0) return i;
+    return planfigures.size();
+}
+
+QLineEdit* figurebox(QWidget* frame, const SheetField& f, const Figure& figure) {
+    auto* field = new QLineEdit(frame);
+    field->setObjectName(QString::fromUtf8(figure.id));
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setAccessibleName(QString::fromUtf8(figure.caption));  // what a screen reader says
+    field->setAccessibleDescription(field->objectName());
+    place(field, f.x, f.y, f.width, boxheight);
+    return field;
 }
 
 // A figure set inside a caption: «8.31» in "④分割払手数料（③× … ％）", the
@@ -134,29 +138,42 @@ void firstcount(QGroupBox* frame, const QLineEdit* count) {
 
 }  // namespace
 
-void MainWindow::buildsheet(QWidget* area) {
-    auto* frame = sheetframe(area);
-    for (const auto& l : sheetlabels) caption(frame, l.name, l.text, l.x, l.y);
+ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent) {
+    setObjectName(u"計算結果"_s);
+    place(this, 240, 3240 - toolbarstrip, 7695, 4515);
+    // The desktop's active-border shade, a step darker than the window face,
+    // sets the sheet apart from the inputs above it.
+    QPalette shade = palette();
+    shade.setColor(QPalette::Window, shade.color(QPalette::Midlight));
+    setPalette(shade);
+    setAutoFillBackground(true);
+
+    const QLabel* feecaption = nullptr;    // "④分割払手数料（③×"
+    const QLabel* latercaption = nullptr;  // "２回目以降分割支払金"
+    for (const auto& l : sheetlabels) {
+        const QLabel* made = caption(this, l.name, l.text, l.x, l.y);
+        if (l.name == u"分割手数料結果_l"_s) feecaption = made;
+        if (l.name == u"分割支払金2結果_l"_s) latercaption = made;
+    }
     // Read-only line edits rather than labels: a figure can be selected and
     // copied, and screen readers read the text of a read-only box.
     for (const auto& f : sheetfields) {
-        auto* field = new QLineEdit(frame);
-        field->setObjectName(f.name);
-        field->setReadOnly(true);
-        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field->setAccessibleName(f.spoken);
-        field->setAccessibleDescription(f.name);
-        place(field, f.x, f.y, f.width, boxheight);
-        results.push_back(field);
+        const std::size_t i = figureindex(f.figure);
+        boxes[i] = figurebox(this, f, planfigures[i]);
+        reading.push_back(boxes[i]);
     }
-    const auto before = [frame](const QString& name) { return frame->findChild<QLabel*>(name); };
-    inlinefigure(resultfield(u"利率結果"_s), before(u"分割手数料結果_l"_s));
-    inlinefigure(resultfield(u"回数"_s), before(u"分割支払金2結果_l"_s));
-    firstcount(frame, resultfield(u"回数"_s));
+    inlinefigure(boxes[figureindex("利率結果")], feecaption);
+    inlinefigure(boxes[figureindex("回数")], latercaption);
+    firstcount(this, boxes[figureindex("回数")]);
 }
 
-QLineEdit* MainWindow::resultfield(const QString& name) const {
-    return findChild<QLineEdit*>(name);
+void ResultSheet::showplan(const Plan& plan) {
+    for (std::size_t i = 0; i < planfigures.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(torvika::render(planfigures[i], plan)));
+}
+
+void ResultSheet::clear() {
+    for (auto* field : boxes) field->clear();
 }
 
 }  // namespace torvika

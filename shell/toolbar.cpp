@@ -1,3 +1,5 @@
+#include "toolbar.h"
+
 #include <QAction>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,7 +27,7 @@ protected:
 
 struct ToolbarButton {
     int position;
-    QString command;  // object name of the action
+    QAction* Commands::*command;
     QString tooltip;
     QString description;
     int image;  // in ツールバーアイコン
@@ -33,30 +35,30 @@ struct ToolbarButton {
 
 // Positions 1, 4 and 7 are separators.
 const ToolbarButton toolbarbuttons[] = {
-    {2, u"mnusinki"_s, u"新規作成"_s, u"[ファイル]-[新規作成]"_s, 1},
-    {3, u"mnusettei"_s, u"設定"_s, u"[ファイル]-[設定]"_s, 2},
-    {5, u"mnukeisanjikou"_s, u"計算実行 [Ctrl+A]"_s, u"[計算]-[計算実行]"_s, 3},
-    {6, u"mnukeisanfile"_s, u"ファイル出力 [Ctrl+S]"_s, u"[計算]-[ファイル出力]"_s, 4},
-    {8, u"mnuabout"_s, u"Ａｂｏｕｔ"_s, u"[ヘルプ]-[Ａｂｏｕｔ]"_s, 5},
+    {2, &Commands::sinki, u"新規作成"_s, u"[ファイル]-[新規作成]"_s, 1},
+    {3, &Commands::settei, u"設定"_s, u"[ファイル]-[設定]"_s, 2},
+    {5, &Commands::keisanjikou, u"計算実行 [Ctrl+A]"_s, u"[計算]-[計算実行]"_s, 3},
+    {6, &Commands::keisanfile, u"ファイル出力 [Ctrl+S]"_s, u"[計算]-[ファイル出力]"_s, 4},
+    {8, &Commands::about, u"Ａｂｏｕｔ"_s, u"[ヘルプ]-[Ａｂｏｕｔ]"_s, 5},
 };
 
 constexpr int positions = 8;
 
 }  // namespace
 
-void MainWindow::buildtoolbar() {
-    toolbar = new QToolBar(this);
+QToolBar* buildtoolbar(MainWindow* window, const Commands& commands) {
+    auto* toolbar = new QToolBar(window);
     toolbar->setObjectName(u"Toolbar1"_s);
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setFixedHeight(px(toolbarstrip));
-    addToolBar(Qt::TopToolBarArea, toolbar);
+    window->addToolBar(Qt::TopToolBarArea, toolbar);
 
-    const auto* images = new ImageList(this);
+    const auto* images = new ImageList(window);
     int position = 1;
     for (const auto& b : toolbarbuttons) {
         for (; position < b.position; ++position) toolbar->addSeparator();
-        auto* action = findChild<QAction*>(b.command);
+        QAction* action = commands.*b.command;
         action->setIcon(images->image(b.image));
         action->setToolTip(b.tooltip);
         action->setWhatsThis(b.description);
@@ -65,12 +67,13 @@ void MainWindow::buildtoolbar() {
         button->setDefaultAction(action);
         button->setAccessibleName(b.tooltip);
         button->setAccessibleDescription(b.description);
-        connect(button, &QToolButton::clicked, this,
-                [this, p = b.position] { Toolbar1_ButtonClick(p); });
+        QObject::connect(button, &QToolButton::clicked, window,
+                         [window, p = b.position] { window->Toolbar1_ButtonClick(p); });
         toolbar->addWidget(button);
         ++position;
     }
     for (; position <= positions; ++position) toolbar->addSeparator();
+    return toolbar;
 }
 
 void MainWindow::Toolbar1_ButtonClick(int position) {

@@ -62,28 +62,32 @@ private:
 
     std::unique_ptr<tempworkdir> dir;
     QWidget mainwindow;
+    Settings settings;  // in effect, as the main window holds them
 };
 
 void StatusDialogTest::init() {
     dir = std::make_unique<tempworkdir>();
-    ratemode = 0;
-    roundmode = 0;
+    settings = {};
     mainwindow.setGeometry(200, 150, 640, 480);
     mainwindow.show();
 }
 
 void StatusDialogTest::cleanup() { dir.reset(); }
 
-// Opens the dialog as the Settings command does, with a message function that
-// shows the application's kind of message box.
+// Opens the dialog as the Settings command does: OK puts the choice in
+// effect and saves it, showing each failure in the application's kind of
+// message box.
 opening StatusDialogTest::open(const std::function<void(QDialog&)>& act) {
     return whiledialogopen(
         [this] {
-            runstatusdialog(&mainwindow, [this](const QString& text) {
-                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Torvika"), text,
-                                QMessageBox::Ok, &mainwindow);
+            const auto chosen = runstatusdialog(&mainwindow, settings);
+            if (!chosen) return;
+            settings = *chosen;
+            for (const std::string& error : savesettings(settings)) {
+                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Torvika"),
+                                QString::fromLocal8Bit(error), QMessageBox::Ok, &mainwindow);
                 box.exec();
-            });
+            }
         },
         act);
 }
@@ -163,8 +167,7 @@ void StatusDialogTest::formLoadShowsTheValuesAndOkStoresThem() {
     QFETCH(QString, shown);
     QFETCH(int, checked);
     QFETCH(QByteArray, file);
-    ratemode = static_cast<std::int16_t>(rate);
-    roundmode = static_cast<std::int16_t>(round);
+    settings = {static_cast<std::int16_t>(rate), static_cast<std::int16_t>(round)};
 
     const opening o = open([&](QDialog& dialog) {
         QCOMPARE(child<QComboBox>(dialog, QStringLiteral("計算方式_c"))->currentText(), shown);
@@ -174,8 +177,8 @@ void StatusDialogTest::formLoadShowsTheValuesAndOkStoresThem() {
     });
     QVERIFY(o.closedbyaction);
     QVERIFY(o.messages.isEmpty());
-    QCOMPARE(ratemode, shown == QStringLiteral("アドオン") ? 1 : 0);
-    QCOMPARE(roundmode, checked);
+    QCOMPARE(settings.ratemode, shown == QStringLiteral("アドオン") ? 1 : 0);
+    QCOMPARE(settings.roundmode, checked);
     QCOMPARE(QByteArray::fromStdString(readfile(settingsfilename)), file);
 }
 
@@ -203,8 +206,8 @@ void StatusDialogTest::cancelChangesNothing() {
         }
     });
     QVERIFY(o.closedbyaction);
-    QCOMPARE(ratemode, 0);
-    QCOMPARE(roundmode, 0);
+    QCOMPARE(settings.ratemode, 0);
+    QCOMPARE(settings.roundmode, 0);
     QCOMPARE(readfile(settingsfilename), std::string("0,0\n"));
 }
 
@@ -217,8 +220,8 @@ void StatusDialogTest::writeProtectedFileShowsEachFailureAndStillCloses() {
     });
     QVERIFY(o.closedbyaction);
     QCOMPARE(o.messages, QStringList({systemtext(EACCES), systemtext(EBADF), systemtext(EBADF)}));
-    QCOMPARE(ratemode, 1);
-    QCOMPARE(roundmode, 2);
+    QCOMPARE(settings.ratemode, 1);
+    QCOMPARE(settings.roundmode, 2);
     QCOMPARE(readfile(settingsfilename), std::string(" 0 \r\n 0 \r\n"));
 }
 

@@ -44,8 +44,7 @@ void compare(const indicators& actual, const indicators& expected) {
 
 // Start-up as the program does it: settings first, then the window.
 std::unique_ptr<MainWindow> startup() {
-    loadsettings();
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(loadsettings());
     window->show();
     window->activateWindow();
     return window;
@@ -68,11 +67,7 @@ private:
     std::unique_ptr<tempworkdir> dir;
 };
 
-void SettingsInWindowTest::init() {
-    dir = std::make_unique<tempworkdir>();
-    ratemode = 0;
-    roundmode = 0;
-}
+void SettingsInWindowTest::init() { dir = std::make_unique<tempworkdir>(); }
 
 void SettingsInWindowTest::cleanup() { dir.reset(); }
 
@@ -121,8 +116,6 @@ void SettingsInWindowTest::chosenModesShowAtOnceAndDriveTheNextCalculation() {
     // A restart reads back what was saved; the write-protected file kept the
     // old values.
     window.reset();
-    ratemode = 0;
-    roundmode = 0;
     window = startup();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     compare(shown(*window), writeprotected ? defaults : addonhalfup);

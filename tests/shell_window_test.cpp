@@ -165,8 +165,6 @@ private slots:
         startdir = QDir::currentPath();
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(dir->path()));
-        torvika::ratemode = 0;
-        torvika::roundmode = 0;
         window = std::make_unique<MainWindow>();
         window->show();
         window->activateWindow();
@@ -244,8 +242,8 @@ private slots:
         QFETCH(int, ratemode);
         QFETCH(int, roundmode);
         QFETCH(Sheet, expected);
-        torvika::ratemode = static_cast<std::int16_t>(ratemode);
-        torvika::roundmode = static_cast<std::int16_t>(roundmode);
+        window->applysettings(
+            {static_cast<std::int16_t>(ratemode), static_cast<std::int16_t>(roundmode)});
         typeinputs(inputs);
         press(u"ボーナス手取り_t"_s, Qt::Key_A);
         QCOMPARE(sheet(), expected);
@@ -397,8 +395,8 @@ private slots:
         QFETCH(int, ratemode);
         QFETCH(int, roundmode);
         QFETCH(QStringList, texts);
-        torvika::ratemode = static_cast<std::int16_t>(ratemode);
-        torvika::roundmode = static_cast<std::int16_t>(roundmode);
+        window->applysettings(
+            {static_cast<std::int16_t>(ratemode), static_cast<std::int16_t>(roundmode)});
         QWidget other;
         other.show();
         other.activateWindow();

@@ -4,7 +4,8 @@
 
 namespace torvika {
 
-// The window is laid out in twips, 15 to a logical pixel (1/1440 inch at 96 dpi).
+// The main window and the settings dialog are laid out in twips, 15 to a
+// logical pixel (1/1440 inch at 96 dpi), rounded to the nearest pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
 inline void place(QWidget* w, int left, int top, int width, int height) {
