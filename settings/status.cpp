@@ -6,11 +6,46 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "twips.h"
 
 namespace torvika {
 namespace {
+
+// A drop-down list that shows where the keyboard is: the desktop style draws
+// no focus frame on a list that cannot be typed into.
+class FramedList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QComboBox::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionComboBox list;
+        initStyleOption(&list);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.backgroundColor = palette().color(QPalette::Button);
+        focus.rect = style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &list, this);
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
+// Tab enters a group of options at the chosen one; the arrow keys move
+// between them.
+void tabtochosen(const std::array<QRadioButton*, 3>& options) {
+    for (auto* option : options) {
+        QObject::connect(option, &QRadioButton::toggled, option, [option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        option->setFocusPolicy(Qt::ClickFocus);
+    }
+}
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
                  const QString& tooltip, QRect twips) {
@@ -46,7 +81,7 @@ status::status(QWidget* parent, Settings current)
                        QRect(240, 120, 1935, 1155));
     // The list sits at 600, 600 on the dialog; it belongs to the frame so
     // that the frame's caption names it.
-    計算方式_c = new QComboBox(rate);
+    計算方式_c = new FramedList(rate);
     計算方式_c->setObjectName(QStringLiteral("計算方式_c"));
     計算方式_c->addItem(QStringLiteral("実質年率"), 0);
     計算方式_c->addItem(QStringLiteral("アドオン"), 1);
@@ -76,6 +111,8 @@ status::status(QWidget* parent, Settings current)
         label->setGeometry(px(600), top, label->sizeHint().width(), option->height());
         label->installEventFilter(this);
     }
+
+    tabtochosen(計算処理選択);
 
     auto* ok = button(this, QStringLiteral("OK"), QStringLiteral("OK"), 1800);
     ok->setDefault(true);

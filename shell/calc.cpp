@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "inputarea.h"
 #include "mainwindow.h"
 #include "report.h"
@@ -5,29 +7,75 @@
 
 namespace torvika {
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The input a rejection is about: the message names the price for the last
+// check too, whose usual cause is a price too small for the payments.
+std::size_t fieldof(RejectReason reason) {
+    switch (reason) {
+        case RejectReason::downpay:
+            return 1;
+        case RejectReason::rate:
+            return 3;
+        case RejectReason::count:
+            return 4;
+        case RejectReason::price:
+        case RejectReason::unsuitable:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void MainWindow::calc(int fileout) {
-    const PlanResult result = computeplan(readinput(inputs->texts()), current);
+    const PlanInput input = readinput(inputs->texts());
+    const PlanResult result = computeplan(input, current);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
         // The sheet keeps the figures of the last plan, but they no longer
         // answer what the inputs ask.
         setplan(std::nullopt);
         showmessage(QString::fromStdString(rejection->message));
+        // The user corrects the input the message is about.
+        QLineEdit* field = inputs->fields()[fieldof(rejection->reason)];
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
         return;
     }
     const Plan& plan = std::get<Plan>(result);
     sheet->showplan(plan);
+    sheetinput = input;
     setplan(plan);
 
     if (fileout == 1) {
         // The sheet stays filled; the user learns why the file is missing.
-        if (const auto error = writereport(plan)) showmessage(QString::fromLocal8Bit(*error));
+        if (const auto error = writereport(plan)) {
+            showmessage(QString::fromUtf8(reportfilename) + u" を保存できませんでした\n"_s +
+                        QString::fromLocal8Bit(*error));
+        }
     }
+}
+
+// The sheet shows its plan as the new settings compute it; no report is
+// written.
+void MainWindow::applysettings(Settings settings) {
+    current = settings;
+    if (!sheetinput) return;
+    const PlanResult result = computeplan(*sheetinput, current);
+    const Plan* plan = std::get_if<Plan>(&result);
+    if (!plan) return;
+    sheet->showplan(*plan);
+    if (shown) setplan(*plan);
 }
 
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
+    sheetinput.reset();
     setplan(std::nullopt);
+    inputs->fields().front()->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
 
 void MainWindow::setplan(std::optional<Plan> plan) {

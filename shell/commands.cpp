@@ -58,16 +58,12 @@ void MainWindow::mnusinki_Click() { newform(); }
 void MainWindow::mnusettei_Click() {
     if (const auto chosen = runstatusdialog(this, current)) {
         applysettings(*chosen);
-        const auto errors = savesettings(*chosen);
-        for (const std::string& error : errors) showmessage(QString::fromLocal8Bit(error));
-        // The keyboard comes back here from the last message box too.
-        if (!errors.empty()) activateWindow();
+        for (const std::string& error : savesettings(*chosen))
+            showmessage(QString::fromLocal8Bit(error));
     }
     // Show the settings as soon as the dialog closes.
     refreshindicators();
 }
-
-void MainWindow::applysettings(Settings settings) { current = settings; }
 
 // Ends the program at once: nothing to confirm, nothing to save.
 void MainWindow::mnusyuryou_Click() { QApplication::quit(); }

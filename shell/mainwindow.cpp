@@ -77,6 +77,7 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
     for (auto* field : inputs->fields()) field->installEventFilter(shortcuts);
     for (auto* field : sheet->taborder()) field->installEventFilter(shortcuts);
     settaborder();
+    enterkeys();
     inputs->fields().front()->setFocus();
     fitwindow();
 }
@@ -85,6 +86,18 @@ void MainWindow::settaborder() {
     std::vector<QWidget*> chain(inputs->fields().begin(), inputs->fields().end());
     chain.insert(chain.end(), sheet->taborder().begin(), sheet->taborder().end());
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Enter moves on to the next input, as in Japanese data-entry programs, and
+// calculates from the last one. An Enter that confirms an input method's
+// conversion goes to the input method and never reaches the box as a key.
+void MainWindow::enterkeys() {
+    const auto& fields = inputs->fields();
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        connect(fields[i], &QLineEdit::returnPressed, this,
+                [next = fields[i + 1]] { next->setFocus(Qt::TabFocusReason); });
+    }
+    connect(fields.back(), &QLineEdit::returnPressed, this, &MainWindow::mnukeisanjikou_Click);
 }
 
 // 8160 twips wide. A height of 8355 twips, title bar included, would cut

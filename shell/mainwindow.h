@@ -58,8 +58,8 @@ public:
     void showmessage(const QString& text);
 
     const Settings& settings() const { return current; }
-    // Puts settings in effect for the next calculation, as the settings
-    // dialog's OK does.
+    // Puts settings in effect, as the settings dialog's OK does: for the next
+    // calculation and for the plan on the sheet.
     void applysettings(Settings settings);
 
     // The plan the sheet shows; empty before the first calculation, after New
@@ -75,12 +75,14 @@ protected:
 private:
     void buildmenus();
     void buildstatusbar();
+    void enterkeys();
     void setplan(std::optional<Plan> plan);
     void settaborder();
     void fitwindow();
 
     Settings current;
     std::optional<Plan> shown;
+    std::optional<PlanInput> sheetinput;  // what produced the figures on the sheet
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;

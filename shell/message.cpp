@@ -1,10 +1,28 @@
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "mainwindow.h"
 
 namespace torvika {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window manager shortens a title that its title bar has no room for, and
+// a one-line message makes a narrow box: the box keeps room for its title
+// beside the window manager's icon and buttons.
+void keeptitleroom(QMessageBox& box) {
+    constexpr int titlebarcontrols = 160;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titlebarcontrols;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+}  // namespace
 
 // A modal box with one OK button, no icon and the application's title.
 // Messages separate their lines with a single CR, which a label would draw
@@ -14,7 +32,11 @@ void MainWindow::showmessage(const QString& text) {
     shown.replace(u'\r', u'\n');
     QMessageBox box(QMessageBox::NoIcon, u"Torvika"_s, shown, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    keeptitleroom(box);
     box.exec();
+    // The keyboard comes back to this window, also where no window manager
+    // hands it back.
+    activateWindow();
 }
 
 }  // namespace torvika

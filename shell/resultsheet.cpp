@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "caption.h"
+#include "figurebox.h"
 #include "twips.h"
 
 namespace torvika {
@@ -94,10 +95,8 @@ std::size_t figureindex(const char* id) {
 }
 
 QLineEdit* figurebox(QWidget* frame, const SheetField& f, const Figure& figure) {
-    auto* field = new QLineEdit(frame);
+    auto* field = new FigureBox(frame);
     field->setObjectName(QString::fromUtf8(figure.id));
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setAccessibleName(QString::fromUtf8(figure.caption));  // what a screen reader says
     field->setAccessibleDescription(field->objectName());
     place(field, f.x, f.y, f.width, boxheight);
@@ -108,8 +107,7 @@ QLineEdit* figurebox(QWidget* frame, const SheetField& f, const Figure& figure) 
 // count of later payments before "回 ×". It reads as part of the caption, so
 // it has no box, and it reaches left to the end of the caption before it. A
 // fee above 100 per cent («116.222») is still wider than the room between
-// the captions; rather than hide its leading digits the figure is set in a
-// smaller size until it fits.
+// the captions and is set in a smaller size, as any figure wider than its box.
 void inlinefigure(QLineEdit* field, const QLabel* before) {
     field->setFrame(false);
     QPalette clear = field->palette();
@@ -117,14 +115,6 @@ void inlinefigure(QLineEdit* field, const QLabel* before) {
     field->setPalette(clear);
     const int left = before->geometry().right() + 1;
     field->setGeometry(left, field->y(), field->geometry().right() + 1 - left, field->height());
-    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
-        constexpr int inner = 2 * 2 + 1;  // a line edit's margins and its cursor
-        QFont font = field->parentWidget()->font();
-        while (font.pointSizeF() > 5 &&
-               QFontMetrics(font).horizontalAdvance(text) > field->width() - inner)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        field->setFont(font);
-    });
 }
 
 // The "1" of "１回目分割支払金 1 回 ×", in line with the count below it.

@@ -56,6 +56,8 @@ private slots:
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void writeProtectedFileShowsEachFailureAndStillCloses();
+    void tabLandsOnTheChosenOption();
+    void listShowsAFocusFrame();
 
 private:
     opening open(const std::function<void(QDialog&)>& act);
@@ -223,6 +225,39 @@ void StatusDialogTest::writeProtectedFileShowsEachFailureAndStillCloses() {
     QCOMPARE(settings.ratemode, 1);
     QCOMPARE(settings.roundmode, 2);
     QCOMPARE(readfile(settingsfilename), std::string(" 0 \r\n 0 \r\n"));
+}
+
+// Tab from the list goes to the chosen option, an arrow key chooses the next
+// one, and Tab back from OK returns to the option now chosen.
+void StatusDialogTest::tabLandsOnTheChosenOption() {
+    settings = {0, 2};
+    open([](QDialog& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* list = child<QComboBox>(dialog, QStringLiteral("計算方式_c"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), option(dialog, 2));
+        QTest::keyClick(option(dialog, 2), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), option(dialog, 1));
+        QVERIFY(option(dialog, 1)->isChecked());
+        QTest::keyClick(option(dialog, 1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(dialog, QStringLiteral("OK")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), option(dialog, 1));
+    });
+}
+
+// Reached by the keyboard, as a user who tabs through the dialog does.
+void StatusDialogTest::listShowsAFocusFrame() {
+    open([](QDialog& dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* list = child<QComboBox>(dialog, QStringLiteral("計算方式_c"));
+        while (!list->hasFocus()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QImage focused = list->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QVERIFY(list->grab().toImage() != focused);
+    });
 }
 
 }  // namespace torvika

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "mainwindow.h"
+#include "report.h"
 #include "settings.h"
 #include "settings_dialogdriver.h"
 #include "settings_testsupport.h"
@@ -62,6 +64,7 @@ private slots:
     void cleanup();
     void chosenModesShowAtOnceAndDriveTheNextCalculation_data();
     void chosenModesShowAtOnceAndDriveTheNextCalculation();
+    void sheetFollowsTheChosenModes();
 
 private:
     std::unique_ptr<tempworkdir> dir;
@@ -119,6 +122,34 @@ void SettingsInWindowTest::chosenModesShowAtOnceAndDriveTheNextCalculation() {
     window = startup();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     compare(shown(*window), writeprotected ? defaults : addonhalfup);
+}
+
+// The plan on the sheet is recomputed from the inputs that produced it, not
+// from what the fields hold now, and no report is written.
+void SettingsInWindowTest::sheetFollowsTheChosenModes() {
+    auto window = startup();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto field = [&](const char* name) {
+        return window->findChild<QLineEdit*>(QString::fromUtf8(name));
+    };
+    field("商品代金_t")->setText(QStringLiteral("98765"));
+    field("利率_t")->setText(QStringLiteral("12.5"));
+    field("支払い回数_t")->setText(QStringLiteral("10"));
+    QTest::keyClick(field("商品代金_t"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field("分割手数料結果")->text(), QStringLiteral("5,746"));
+    field("商品代金_t")->setText(QStringLiteral("1"));
+
+    const opening o = whiledialogopen(
+        [&] { window->findChild<QAction*>(QStringLiteral("mnusettei"))->trigger(); },
+        [](QDialog& dialog) {
+            chooseaddonandhalfup(dialog);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+        });
+    QVERIFY(o.messages.isEmpty());
+    QCOMPARE(field("分割手数料結果")->text(), QStringLiteral("12,346"));
+    QCOMPARE(field("商品代金結果")->text(), QStringLiteral("98,765"));
+    QCOMPARE(field("利率結果")->text(), QStringLiteral("12.5"));
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(reportfilename)));
 }
 
 }  // namespace torvika

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <map>
 #include <memory>
 
+#include "figures.h"
 #include "mainwindow.h"
 #include "report.h"
 #include "settings.h"
@@ -60,23 +63,11 @@ const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u
                                 u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
                                 u"ボーナス手取り_t"_s};
 
-const QStringList resultnames = {u"商品代金結果"_s,
-                                 u"頭金結果"_s,
-                                 u"残金結果"_s,
-                                 u"分割手数料結果"_s,
-                                 u"支払総額結果"_s,
-                                 u"分割支払金合計結果"_s,
-                                 u"分割支払金1結果"_s,
-                                 u"分割支払金2結果"_s,
-                                 u"ボーナス併用回数結果"_s,
-                                 u"ボーナス月加算結果"_s,
-                                 u"回数"_s,
-                                 u"利率結果"_s,
-                                 u"年間支払額結果"_s,
-                                 u"月平均支払額結果"_s,
-                                 u"平均支払割合結果"_s,
-                                 u"平均月収結果"_s,
-                                 u"年収結果"_s};
+const QStringList resultnames = [] {
+    QStringList names;
+    for (const auto& figure : torvika::planfigures) names << QString::fromUtf8(figure.id);
+    return names;
+}();
 
 using Sheet = std::map<QString, QString>;
 
@@ -101,6 +92,18 @@ const Sheet examplesheet = {{u"商品代金結果"_s, u"100,000"_s},
                             {u"平均支払割合結果"_s, u"3"_s},
                             {u"平均月収結果"_s, u"266,667"_s},
                             {u"年収結果"_s, u"3,200,000"_s}};
+
+// Whether the box shows its whole text: the text, its margins and the
+// cursor within the contents inside the frame, in the font the box draws.
+bool fits(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return QFontMetrics(box->font()).horizontalAdvance(box->text()) + 2 * 2 + 1 <= contents.width();
+}
 
 QByteArray readfile(const QString& name) {
     QFile f(name);
@@ -319,7 +322,8 @@ private slots:
         typeinputs(example);
         press(u"商品代金_t"_s, Qt::Key_S);
         QCOMPARE(messages->shown.size(), std::size_t(1));
-        QCOMPARE(messages->shown.front().text, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QCOMPARE(messages->shown.front().text, u"calc.txt を保存できませんでした\n"_s +
+                                                   QString::fromLocal8Bit(std::strerror(EISDIR)));
         QCOMPARE(sheet(), examplesheet);
     }
 
@@ -493,6 +497,80 @@ private slots:
         QCOMPARE(toolbar->actions().size(), 8);
         QCOMPARE(toolbar->widgetForAction(toolbar->actions().at(4))->toolTip(),
                  u"計算実行 [Ctrl+A]"_s);
+    }
+
+    // A figure wider than its box is drawn smaller, never cut: ⑤ must not
+    // look smaller than ④.
+    void wideFiguresShowEveryDigit_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<Sheet>("expected");
+        QTest::newRow("ten-digit price")
+            << QStringList{u"9999999999"_s, u""_s, u""_s, u"15"_s, u"12"_s, u""_s, u""_s}
+            << Sheet{{u"商品代金結果"_s, u"9,999,999,999"_s},
+                     {u"分割手数料結果"_s, u"1,499,999,999"_s},
+                     {u"分割支払金合計結果"_s, u"11,499,999,998"_s},
+                     {u"支払総額結果"_s, u"11,499,999,998"_s}};
+        QTest::newRow("five-digit count beside 回")
+            << QStringList{u"99999999"_s, u""_s, u""_s, u"1"_s, u"12000"_s, u""_s, u""_s}
+            << Sheet{{u"回数"_s, u"11999"_s}};
+    }
+
+    void wideFiguresShowEveryDigit() {
+        QFETCH(QStringList, inputs);
+        QFETCH(Sheet, expected);
+        window->applysettings({1, 0});  // add-on: the fee is the rate as typed
+        typeinputs(inputs);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        for (const auto& [name, text] : expected) QCOMPARE(field(name)->text(), text);
+        for (const auto& name : resultnames) QVERIFY2(fits(field(name)), qPrintable(name));
+        // A figure that fits keeps the sheet's size.
+        QCOMPARE(field(u"頭金結果"_s)->font().pointSizeF(), window->font().pointSizeF());
+    }
+
+    void newPutsTheCursorInThePrice() {
+        typeinputs(example);
+        press(u"ボーナス手取り_t"_s, Qt::Key_A);
+        clicktoolbar(2);
+        QTRY_COMPARE(QApplication::focusWidget(), field(u"商品代金_t"_s));
+    }
+
+    void rejectionPutsTheCursorInTheFieldItIsAbout_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("price") << u"商品代金_t"_s << u"0"_s << u"商品代金_t"_s;
+        QTest::newRow("down payment") << u"頭金_t"_s << u"200000"_s << u"頭金_t"_s;
+        QTest::newRow("rate") << u"利率_t"_s << u"0"_s << u"利率_t"_s;
+        QTest::newRow("count") << u"支払い回数_t"_s << u"0"_s << u"支払い回数_t"_s;
+        QTest::newRow("amounts unsuitable: the price")
+            << u"頭金_t"_s << u"99999"_s << u"商品代金_t"_s;
+    }
+
+    void rejectionPutsTheCursorInTheFieldItIsAbout() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, cursor);
+        typeinputs(example);
+        retype(field, text);
+        press(u"月手取り_t"_s, Qt::Key_A);
+        QCOMPARE(messages->shown.size(), std::size_t(1));
+        QTRY_COMPARE(QApplication::focusWidget(), this->field(cursor));
+        QCOMPARE(this->field(cursor)->selectedText(), this->field(cursor)->text());
+    }
+
+    void enterMovesThroughTheInputsAndCalculatesAtTheEnd() {
+        field(inputnames[0])->setFocus();
+        QStringList visited;
+        for (const auto& v : example) {
+            QWidget* focused = QApplication::focusWidget();
+            visited << focused->objectName();
+            QTest::keyClicks(focused, v);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        QCOMPARE(visited, inputnames);
+        QCOMPARE(sheet(), examplesheet);
+        QVERIFY(messages->shown.empty());
+        QVERIFY(!QFile::exists(u"calc.txt"_s));
     }
 };
 
