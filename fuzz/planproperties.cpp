@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "figures.h"
 #include "render.h"
 #include "report.h"
 
@@ -23,25 +24,14 @@ std::string show(double x) {
 bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }
 bool exact(double x) { return std::fabs(x) < exactyen; }
 
+// Every figure the sheet shows, and the bonus total hidden in the payments.
 void checkfinite(Violations& out, const Plan& p) {
-    const std::pair<const char*, double> figures[] = {{"remain", p.remain},
-                                                      {"bonuscount", p.bonuscount},
-                                                      {"bonustotal", p.bonustotal},
-                                                      {"feeratio", p.feeratio},
-                                                      {"fee", p.fee},
-                                                      {"paytotal", p.paytotal},
-                                                      {"insttotal", p.insttotal},
-                                                      {"later", p.later},
-                                                      {"first", p.first},
-                                                      {"monthlyavg", p.monthlyavg},
-                                                      {"annualpay", p.annualpay},
-                                                      {"annualincome", p.annualincome},
-                                                      {"monthlyincome", p.monthlyincome},
-                                                      {"payratio", p.payratio}};
-    for (const auto& [name, value] : figures) {
-        if (!std::isfinite(value))
-            out.push_back(std::string(name) + " is not finite: " + show(value));
+    for (const Figure& f : planfigures) {
+        if (!std::isfinite(f.value(p)))
+            out.push_back(std::string(f.id) + " is not finite: " + show(f.value(p)));
     }
+    if (!std::isfinite(p.bonustotal))
+        out.push_back("bonustotal is not finite: " + show(p.bonustotal));
 }
 
 // The payment split: later payments in whole hundreds, the first taking the
