@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "mainwindow.h"
+#include "schedulewindow.h"
 #include "settings.h"
 #include "statusdialog.h"
 
@@ -11,6 +12,16 @@ namespace torvika {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString calculatefirst = u"先に計算を実行してください"_s;
+
+// A window of its own, shown again where the user left it, in front and with
+// the keyboard.
+void raisewindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 // One action per command: the menu item, its shortcut and the toolbar button
 // all show and run the same command.
@@ -44,6 +55,11 @@ void MainWindow::buildmenus() {
         command(this, u"mnukeisanfile"_s, u"ファイル出力(&F)"_s, &MainWindow::mnukeisanfile_Click);
     commands.keisanfile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     keisan->addActions({commands.keisanjikou, commands.keisanfile});
+    keisan->addSeparator();
+    commands.yoteihyou = command(this, u"mnuyoteihyou"_s, u"お支払い予定表(&P)..."_s,
+                                 &MainWindow::mnuyoteihyou_Click);
+    commands.yoteihyou->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    keisan->addAction(commands.yoteihyou);
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
@@ -73,5 +89,21 @@ void MainWindow::mnukeisanjikou_Click() { calc(0); }
 void MainWindow::mnukeisanfile_Click() { calc(1); }
 
 void MainWindow::mnuabout_Click() { about(); }
+
+// Opens the schedule of the plan on the sheet, or brings it to the front.
+// It is made on first use, so start-up does not pay for it, and from then
+// on follows every change of the plan.
+void MainWindow::mnuyoteihyou_Click() {
+    if (!shown) {
+        showmessage(calculatefirst);
+        return;
+    }
+    if (!schedule) {
+        schedule = new ScheduleWindow(this);
+        connect(this, &MainWindow::planchanged, schedule, [this] { schedule->showplan(shown); });
+        schedule->showplan(shown);
+    }
+    raisewindow(schedule);
+}
 
 }  // namespace torvika

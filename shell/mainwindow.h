@@ -14,6 +14,7 @@ namespace torvika {
 
 class InputArea;
 class ResultSheet;
+class ScheduleWindow;
 
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
@@ -25,6 +26,7 @@ struct Commands {
     QAction* syuryou = nullptr;      // Torvikaの終了
     QAction* keisanjikou = nullptr;  // 計算実行
     QAction* keisanfile = nullptr;   // ファイル出力
+    QAction* yoteihyou = nullptr;    // お支払い予定表
     QAction* about = nullptr;        // About
 };
 
@@ -45,6 +47,7 @@ public:
     void mnukeisanjikou_Click();
     void mnukeisanfile_Click();
     void mnuabout_Click();
+    void mnuyoteihyou_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
 
@@ -54,7 +57,7 @@ public:
     void about();
     void refreshindicators();
 
-    // The one way this window tells the user something.
+    // The one way this window tells the user something (see message.h).
     void showmessage(const QString& text);
 
     const Settings& settings() const { return current; }
@@ -86,6 +89,7 @@ private:
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;
+    ScheduleWindow* schedule = nullptr;  // made when first asked for
     QToolBar* toolbar = nullptr;
     QLabel* ratepanel = nullptr;   // status-bar panel 1
     QLabel* roundpanel = nullptr;  // status-bar panel 2

@@ -1,3 +1,5 @@
+#include "message.h"
+
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -24,19 +26,20 @@ void keeptitleroom(QMessageBox& box) {
 
 }  // namespace
 
-// A modal box with one OK button, no icon and the application's title.
 // Messages separate their lines with a single CR, which a label would draw
 // as a space, so the lines are broken with LF for display.
-void MainWindow::showmessage(const QString& text) {
+void showmessage(QWidget* parent, const QString& text) {
     QString shown = text;
     shown.replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, u"Torvika"_s, shown, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, u"Torvika"_s, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     keeptitleroom(box);
     box.exec();
-    // The keyboard comes back to this window, also where no window manager
+    // The keyboard comes back to the window, also where no window manager
     // hands it back.
-    activateWindow();
+    parent->activateWindow();
 }
+
+void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
 
 }  // namespace torvika

@@ -1,7 +1,20 @@
+# Answering the modal boxes of the windows under test.
+add_library(shell_testsupport STATIC shell_testsupport.cpp)
+target_link_libraries(shell_testsupport PUBLIC Qt6::Widgets PRIVATE torvika_warnings)
+target_compile_definitions(shell_testsupport PRIVATE QT_NO_CAST_FROM_ASCII)
+
 # The main window driven by real key presses and clicks, headless.
 add_executable(shell_window_tests shell_window_test.cpp)
-target_link_libraries(shell_window_tests PRIVATE shell Qt6::Test torvika_warnings)
+target_link_libraries(shell_window_tests PRIVATE shell shell_testsupport Qt6::Test torvika_warnings)
 target_compile_definitions(shell_window_tests PRIVATE QT_NO_CAST_FROM_ASCII
     TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
 add_test(NAME shell_window COMMAND shell_window_tests)
 set_tests_properties(shell_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The payment schedule window: following the plan, CSV, copy, keyboard.
+add_executable(schedule_window_tests schedule_window_test.cpp)
+target_link_libraries(schedule_window_tests PRIVATE shell shell_testsupport Qt6::Test
+    torvika_warnings)
+target_compile_definitions(schedule_window_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+add_test(NAME schedule_window COMMAND schedule_window_tests)
+set_tests_properties(schedule_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

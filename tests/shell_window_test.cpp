@@ -26,38 +26,15 @@
 #include "mainwindow.h"
 #include "report.h"
 #include "settings.h"
+#include "shell_testsupport.h"
 
 using namespace Qt::StringLiterals;
 using torvika::MainWindow;
 
 namespace {
 
-// What a message box showed before the test pressed its OK button.
-struct Shown {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon;
-    qsizetype buttons;
-};
-
-// Answers every message box the window opens, as a user would, and keeps
-// what it showed. Without it a modal box would block the test for good.
-class Messages {
-public:
-    Messages() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            shown.push_back({box->text(), box->windowTitle(), box->icon(), box->buttons().size()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer.start(5);
-    }
-    std::vector<Shown> shown;
-
-private:
-    QTimer timer;
-};
+using torvika::Shown;
+using Messages = torvika::Modals;
 
 const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
                                 u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,

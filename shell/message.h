@@ -1,0 +1,12 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace torvika {
+
+// A modal box over parent with one OK button, no icon and the application's
+// title: the one way the program tells the user something.
+void showmessage(QWidget* parent, const QString& text);
+
+}  // namespace torvika

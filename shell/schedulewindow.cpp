@@ -1,0 +1,124 @@
+#include "schedulewindow.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "csv.h"
+#include "render.h"
+#include "schedulemodel.h"
+#include "tableexport.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An amount in a sentence: grouped like the sheet, but 0 is written.
+QString yen(double x) {
+    const std::string text = fmtyen(x);
+    return (text.empty() ? u"0"_s : QString::fromStdString(text)) + u"円"_s;
+}
+
+QString planline(const Plan& p) {
+    const QString method = p.method == RateMethod::addon ? u"アドオン"_s : u"実質年率"_s;
+    return u"商品代金 %1　頭金 %2　支払回数 %3回　利率 %4％（%5）"_s.arg(
+        yen(p.input.price), yen(p.input.downpay), QString::number(p.input.count),
+        QString::fromStdString(fmtrate(p.input.rate)), method);
+}
+
+QString totalsline(const Plan& p) {
+    return u"④分割払手数料 %1　⑤分割支払金合計 %2"_s.arg(yen(p.fee), yen(p.insttotal));
+}
+
+// Payments start the month after the quote, as a first payment usually falls.
+QDate nextmonth() {
+    const QDate today = QDate::currentDate();
+    return QDate(today.year(), today.month(), 1).addMonths(1);
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      summary(new QLabel(this)),
+      totals(new QLabel(this)),
+      firstmonth(new QDateEdit(nextmonth(), this)),
+      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
+      view(new RowTable(this)),
+      model(new ScheduleModel(this)) {
+    setObjectName(u"お支払い予定表"_s);
+    setWindowTitle(u"お支払い予定表"_s);
+
+    firstmonth->setObjectName(u"初回支払月"_s);
+    firstmonth->setDisplayFormat(u"yyyy年M月"_s);
+    firstmonth->setAccessibleName(u"初回支払月"_s);
+    auto* monthcaption = new QLabel(u"初回支払月(&M)"_s, this);
+    monthcaption->setBuddy(firstmonth);
+    save->setObjectName(u"CSV保存"_s);
+    save->setAccessibleName(spoken(save->text()));
+    summary->setObjectName(u"計画"_s);
+    totals->setObjectName(u"合計"_s);
+    view->setObjectName(u"予定表"_s);
+    view->setAccessibleName(u"お支払い予定表"_s);
+    view->setModel(model);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(totals, 1);
+    controls->addWidget(monthcaption);
+    controls->addWidget(firstmonth);
+    controls->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addLayout(controls);
+    layout->addWidget(view, 1);
+    resize(820, 520);
+    view->setFocus();  // the keyboard starts in the table
+
+    connect(firstmonth, &QDateEdit::dateChanged, this,
+            [this] { model->setfirstmonth(pickedmonth()); });
+    connect(save, &QPushButton::clicked, this, &ScheduleWindow::savecsv);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &ScheduleWindow::savecsv);
+}
+
+// Esc closes the window, as it closes a dialog.
+void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
+    if (!plan) {
+        summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
+        totals->clear();
+        model->setschedule({}, pickedmonth());
+        save->setEnabled(false);
+        return;
+    }
+    summary->setText(planline(*plan));
+    totals->setText(totalsline(*plan));
+    model->setschedule(computeschedule(*plan), pickedmonth());
+    save->setEnabled(true);
+}
+
+YearMonth ScheduleWindow::pickedmonth() const {
+    return {firstmonth->date().year(), firstmonth->date().month()};
+}
+
+void ScheduleWindow::savecsv() {
+    if (model->rowCount() == 0) return;
+    savefile(this, u"CSV保存"_s, u"お支払い予定表.csv"_s, u"CSV (*.csv)"_s,
+             schedulecsv(model->schedule(), model->firstmonth()));
+}
+
+}  // namespace torvika

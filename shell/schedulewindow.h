@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "schedule.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace torvika {
+
+class RowTable;
+class ScheduleModel;
+
+// The window お支払い予定表: what is due each month of the plan the main
+// window shows, how much of it is fee, what is left and what paying off
+// early would cost. Empty, with the reason, while there is no plan.
+class ScheduleWindow : public QWidget {
+public:
+    explicit ScheduleWindow(QWidget* parent);
+
+    void showplan(const std::optional<Plan>& plan);
+    RowTable* table() const { return view; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void savecsv();
+    YearMonth pickedmonth() const;
+
+    QLabel* summary;
+    QLabel* totals;
+    QDateEdit* firstmonth;
+    QPushButton* save;
+    RowTable* view;
+    ScheduleModel* model;
+};
+
+}  // namespace torvika

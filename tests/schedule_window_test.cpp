@@ -1,0 +1,178 @@
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "mainwindow.h"
+#include "shell_testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvika {
+
+namespace {
+
+const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
+                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
+                                u"ボーナス手取り_t"_s};
+
+// 100,000 yen at 8.31 % add-on over 12 payments: fee 8,310, the first
+// payment 9,310, the others 9,000; the fee shared by the rule of 78.
+const QStringList fixture = {u"100000"_s, u""_s, u""_s, u"8.31"_s, u"12"_s, u""_s, u""_s};
+
+const char* const fixturecsv =
+    "\xEF\xBB\xBF"
+    "回,支払年月,支払額,分割支払金,ボーナス加算,元金,手数料,支払後残高,一括返済額\r\n"
+    "1,2027-01,9310,9310,0,8026,1284,99000,91974\r\n"
+    "2,2027-02,9000,9000,0,7829,1171,90000,84145\r\n"
+    "3,2027-03,9000,9000,0,7935,1065,81000,76210\r\n"
+    "4,2027-04,9000,9000,0,8042,958,72000,68168\r\n"
+    "5,2027-05,9000,9000,0,8148,852,63000,60020\r\n"
+    "6,2027-06,9000,9000,0,8255,745,54000,51765\r\n"
+    "7,2027-07,9000,9000,0,8361,639,45000,43404\r\n"
+    "8,2027-08,9000,9000,0,8468,532,36000,34936\r\n"
+    "9,2027-09,9000,9000,0,8574,426,27000,26362\r\n"
+    "10,2027-10,9000,9000,0,8681,319,18000,17681\r\n"
+    "11,2027-11,9000,9000,0,8787,213,9000,8894\r\n"
+    "12,2027-12,9000,9000,0,8894,106,0,0\r\n";
+
+}  // namespace
+
+class ScheduleWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Modals> modals;
+
+    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QWidget* schedule() { return window->findChild<QWidget*>(u"お支払い予定表"_s); }
+    QTableView* table() { return schedule()->findChild<QTableView*>(u"予定表"_s); }
+    QString cell(int row, int column) {
+        return table()->model()->index(row, column).data().toString();
+    }
+
+    void calculate(const QStringList& values) {
+        for (int i = 0; i < 7; ++i) field(inputnames[i])->setText(values[i]);
+        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>(Settings{1, 0});  // add-on, truncate
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        modals = std::make_unique<Modals>();
+    }
+
+    void cleanup() {
+        modals.reset();
+        window.reset();
+        dir.reset();
+    }
+
+    void beforeACalculationItAsksForOne() {
+        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(modals->shown.size(), std::size_t(1));
+        QCOMPARE(modals->shown.front().text, u"先に計算を実行してください"_s);
+        QVERIFY(!schedule());
+    }
+
+    void showsFollowsSavesAndEmpties() {
+        calculate(fixture);
+        QTest::keyClick(field(inputnames[4]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(schedule());
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        QCOMPARE(schedule()->windowTitle(), u"お支払い予定表"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+
+        QCOMPARE(table()->model()->rowCount(), 12);
+        const QStringList header = {u"回"_s,         u"支払年月"_s,     u"支払額"_s,
+                                    u"分割支払金"_s, u"ボーナス加算"_s, u"元金"_s,
+                                    u"手数料"_s,     u"支払後残高"_s,   u"一括返済額"_s};
+        for (int c = 0; c < header.size(); ++c)
+            QCOMPARE(table()->model()->headerData(c, Qt::Horizontal).toString(), header[c]);
+        QCOMPARE(cell(0, 2), u"9,310"_s);
+        QCOMPARE(cell(0, 4), QString());  // no bonus: the empty text, as on the sheet
+        QCOMPARE(cell(0, 6), u"1,284"_s);
+        QCOMPARE(cell(5, 8), u"51,765"_s);
+        QCOMPARE(cell(11, 7), QString());
+
+        auto* month = schedule()->findChild<QDateEdit*>(u"初回支払月"_s);
+        QCOMPARE(month->accessibleName(), u"初回支払月"_s);
+        month->setDate(QDate(2027, 1, 1));
+        QCOMPARE(cell(0, 1), u"2027年1月"_s);
+        QCOMPARE(cell(11, 1), u"2027年12月"_s);
+
+        // Ctrl+S in the schedule saves its CSV, not the main window's report.
+        modals->savepath = dir->filePath(u"schedule.csv"_s);
+        QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(modals->savedialogs, 1);
+        QFile csv(modals->savepath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), QByteArray(fixturecsv));
+        QVERIFY(!QFile::exists(u"calc.txt"_s));
+
+        // Rows 1 and 6 copied under the header.
+        table()->selectRow(0);
+        table()->selectionModel()->select(table()->model()->index(5, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 header.join(u'\t') +
+                     u"\n1\t2027年1月\t9,310\t9,310\t\t8,026\t1,284\t99,000\t91,974\n"
+                     u"6\t2027年6月\t9,000\t9,000\t\t8,255\t745\t54,000\t51,765\n"_s);
+
+        // A new plan in the main window shows at once.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        field(inputnames[4])->setText(u"24"_s);
+        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(table()->model()->rowCount(), 24);
+
+        // New empties it and says why.
+        window->findChild<QAction*>(u"mnusinki"_s)->trigger();
+        QCOMPARE(table()->model()->rowCount(), 0);
+        QVERIFY(!schedule()->findChild<QLabel*>(u"計画"_s)->text().isEmpty());
+        QVERIFY(!schedule()->findChild<QPushButton*>(u"CSV保存"_s)->isEnabled());
+
+        // Esc closes it.
+        calculate(fixture);
+        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        QTest::keyClick(table(), Qt::Key_Escape);
+        QVERIFY(!schedule()->isVisible());
+    }
+
+    void aFailedSaveKeepsTheOldFile() {
+        calculate(fixture);
+        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        modals->savepath = dir->filePath(u"schedule.csv"_s);
+        QFile old(modals->savepath);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner));
+        QTest::mouseClick(schedule()->findChild<QPushButton*>(u"CSV保存"_s), Qt::LeftButton);
+        QCOMPARE(modals->shown.size(), std::size_t(1));
+        QVERIFY(modals->shown.front().text.startsWith(u"schedule.csv を保存できませんでした\n"_s));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::ScheduleWindowTest)
+#include "schedule_window_test.moc"
