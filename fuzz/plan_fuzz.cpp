@@ -1,6 +1,7 @@
 // Seven arbitrary input texts and any two settings through the input reader,
-// the plan computation, every rendering and the report's bytes. A plan that
-// breaks one of its properties aborts the run with what failed.
+// the plan computation, every rendering, the report's bytes, the payment
+// schedule and its CSV. A plan that breaks one of its properties aborts the
+// run with what failed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

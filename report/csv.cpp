@@ -1,12 +1,16 @@
 #include "csv.h"
 
+#include <array>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "render.h"
 
 namespace torvika {
 namespace {
+
+constexpr std::string_view bom = "\xEF\xBB\xBF";
 
 void appendcell(std::string& out, std::string_view cell) {
     if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -21,6 +25,14 @@ void appendcell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
+void appendline(std::string& out, std::span<const std::string> cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out += ',';
+        appendcell(out, cells[i]);
+    }
+    out += "\r\n";
+}
+
 std::string yearmonth(YearMonth m) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%04d-%02d", m.year, m.month);
@@ -30,37 +42,35 @@ std::string yearmonth(YearMonth m) {
 }  // namespace
 
 std::string csvbytes(const std::vector<std::vector<std::string>>& rows) {
-    std::string out = "\xEF\xBB\xBF";
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) out += ',';
-            appendcell(out, row[i]);
-        }
-        out += "\r\n";
-    }
+    std::string out(bom);
+    for (const auto& row : rows) appendline(out, row);
     return out;
 }
 
 std::string plainyen(double x) {
-    std::string digits;
-    for (char c : fmtyen(x)) {
-        if (c != ',') digits += c;
-    }
+    std::string digits = fmtyen(x);
+    std::erase(digits, ',');
     return digits.empty() ? "0" : digits;
 }
 
+// Line by line straight into the bytes: the cells of 32,767 payments held
+// all at once would cost more than writing them.
 std::string schedulecsv(const std::vector<ScheduleRow>& rows, YearMonth first) {
-    std::vector<std::vector<std::string>> lines;
-    lines.reserve(rows.size() + 1);
-    lines.push_back({"回", "支払年月", "支払額", "分割支払金", "ボーナス加算", "元金", "手数料",
-                     "支払後残高", "一括返済額"});
+    std::string out(bom);
+    const std::array<std::string, 9> header = {"回",         "支払年月",     "支払額",
+                                               "分割支払金", "ボーナス加算", "元金",
+                                               "手数料",     "支払後残高",   "一括返済額"};
+    appendline(out, header);
     for (const ScheduleRow& r : rows) {
-        lines.push_back({std::to_string(r.number), yearmonth(paymentmonth(first, r.number)),
-                         plainyen(r.payment), plainyen(r.installment), plainyen(r.bonus),
-                         plainyen(r.principal), plainyen(r.fee), plainyen(r.balance),
-                         plainyen(r.payoff)});
+        const std::array<std::string, 9> cells = {
+            std::to_string(r.number), yearmonth(paymentmonth(first, r.number)),
+            plainyen(r.payment),      plainyen(r.installment),
+            plainyen(r.bonus),        plainyen(r.principal),
+            plainyen(r.fee),          plainyen(r.balance),
+            plainyen(r.payoff)};
+        appendline(out, cells);
     }
-    return csvbytes(lines);
+    return out;
 }
 
 }  // namespace torvika

@@ -89,6 +89,8 @@ struct ScheduleCase {
     double payoff;
 };
 
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
+
 class ScheduleFigures : public testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ScheduleFigures, MatchWorkedFigures) {
