@@ -45,19 +45,23 @@ void RowTable::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// Unbuffered and written to the last byte: a buffered file that the system
+// lets write only part of its bytes (a size limit) would be committed short
+// without an error.
 void savefile(QWidget* parent, const QString& title, const QString& suggested,
               const QString& filter, const std::string& bytes) {
     const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
     if (path.isEmpty()) return;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size()) &&
-        file.commit())
-        return;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    showmessage(parent, u"%1 を保存できませんでした\n%2"_s.arg(QFileInfo(path).fileName(), reason));
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    if (written && file.commit()) return;
+    showmessage(parent, u"%1 を保存できませんでした\n%2"_s.arg(QFileInfo(path).fileName(),
+                                                               file.errorString()));
 }
 
 QString spoken(QString caption) { return caption.remove(u'&'); }

@@ -1,7 +1,10 @@
+#include <sys/resource.h>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "mainwindow.h"
@@ -154,6 +158,8 @@ private slots:
         QVERIFY(!schedule()->isVisible());
     }
 
+    // A write that fails half-way (a file-size limit; the tests run as root,
+    // whom permissions do not stop) leaves the old file as it was.
     void aFailedSaveKeepsTheOldFile() {
         calculate(fixture);
         QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
@@ -163,12 +169,20 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        QVERIFY(old.setPermissions(QFileDevice::ReadOwner));
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         QTest::mouseClick(schedule()->findChild<QPushButton*>(u"CSV保存"_s), Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
         QCOMPARE(modals->shown.size(), std::size_t(1));
         QVERIFY(modals->shown.front().text.startsWith(u"schedule.csv を保存できませんでした\n"_s));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"schedule.csv"_s});
     }
 };
 

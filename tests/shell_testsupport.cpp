@@ -24,7 +24,9 @@ Modals::Modals() {
                 return;
             }
             dialog->selectFile(savepath);
-            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            // Later, as the Save button does: accepting may ask whether to
+            // replace the file, a box this timer must be free to answer.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     });
     timer.start(5);
