@@ -4,6 +4,7 @@
 
 #include "plan.h"
 #include "planproperties.h"
+#include "rateproperties.h"
 
 namespace torvika {
 namespace {
@@ -36,7 +37,10 @@ PlanCase readplancase(std::string_view bytes) {
 std::vector<std::string> runplancase(const PlanCase& c) {
     const PlanResult result = computeplan(readinput(c.texts), c.settings);
     const Plan* plan = std::get_if<Plan>(&result);
-    return plan ? planviolations(*plan) : std::vector<std::string>{};
+    if (!plan) return {};
+    std::vector<std::string> out = planviolations(*plan);
+    for (std::string& v : rateviolations(*plan, c.settings)) out.push_back(std::move(v));
+    return out;
 }
 
 }  // namespace torvika
