@@ -29,6 +29,17 @@ int fewestpossible(const PlanInput& input, double budget) {
     return bound <= maxcount ? static_cast<int>(bound) : maxcount + 1;
 }
 
+// The plan refuses a count that leaves less than a yen a payment once the
+// bonus additions b are taken off: ③ − b·⌊count ÷ 6⌋ ≥ count holds for no
+// count above (6·③ + 5·b) ÷ (b + 6). A hair of slack covers the rounding.
+int mostpossible(const PlanInput& input) {
+    const double bonusadd = std::max(input.bonusadd, 0.0);
+    const double bound =
+        (6 * (input.price - input.downpay) + 5 * bonusadd) / (bonusadd + 6) * (1 + 1e-9);
+    if (!(bound >= 1)) return 0;
+    return bound < maxcount ? static_cast<int>(bound) : maxcount;
+}
+
 // Narrows a price at which holds is true and one at which it is not, in
 // either order, down to neighbouring whole yen, holds changing once between
 // them; returns the one at which it is true.
@@ -70,11 +81,8 @@ double lasttruebelow(double no, double lowest, Holds holds) {
 
 std::optional<std::int16_t> fewestpayments(const PlanInput& input, Settings settings,
                                            double budget) {
-    const double remain = input.price - input.downpay;
-    if (!(remain >= 1)) return std::nullopt;
-    // More payments than yen of ③ leave less than a yen each: refused.
-    const int last = remain < maxcount ? static_cast<int>(remain) : maxcount;
     PlanInput changed = input;
+    const int last = mostpossible(input);
     for (int count = fewestpossible(input, budget); count <= last; ++count) {
         changed.count = static_cast<std::int16_t>(count);
         const std::optional<Plan> plan = acceptedplan(changed, settings);
