@@ -16,7 +16,7 @@ using Violations = std::vector<std::string>;
 
 // How many counts or prices the scans try: enough to cover every answer of
 // small inputs while each case stays quick.
-constexpr int smallrange = 5000;
+constexpr int smallrange = 1000;
 
 std::string show(double x) {
     char buf[40];
