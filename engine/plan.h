@@ -26,6 +26,8 @@ struct Plan {
     double annualincome = 0;   // 年収
     double monthlyincome = 0;  // 平均月収
     double payratio = 0;       // 平均支払い割合, a whole percentage
+
+    bool operator==(const Plan&) const = default;
 };
 
 // The five checks a plan must pass, in the order they are made.
@@ -36,6 +38,8 @@ enum class RejectReason { price, downpay, rate, count, unsuitable };
 struct Rejection {
     RejectReason reason;
     std::string message;
+
+    bool operator==(const Rejection&) const = default;
 };
 
 using PlanResult = std::variant<Plan, Rejection>;

@@ -15,6 +15,8 @@ struct PlanInput {
     std::int16_t count = 0;  // 支払い回数
     double monthlypay = 0;   // 月手取り
     double bonuspay = 0;     // ボーナス手取り
+
+    bool operator==(const PlanInput&) const = default;
 };
 
 // The texts of the seven input fields (UTF-8), in the order of PlanInput.

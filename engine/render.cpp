@@ -170,4 +170,16 @@ std::string shortnum(double x) {
     return digits.empty() ? "0" : digits;
 }
 
+std::string fmtpercent2(double x) {
+    const Rounded r(x, 2);
+    const std::string_view whole = r.whole();
+    std::string out;
+    out.reserve(whole.size() + 5);  // sign, a leading zero, the point and two decimals
+    if (r.negative()) out += '-';
+    out += whole.empty() ? "0" : whole;
+    out += '.';
+    out += r.frac();
+    return out;
+}
+
 }  // namespace torvika

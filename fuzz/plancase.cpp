@@ -4,6 +4,7 @@
 
 #include "plan.h"
 #include "planproperties.h"
+#include "rateproperties.h"
 #include "scheduleproperties.h"
 
 namespace torvika {
@@ -38,9 +39,10 @@ std::vector<std::string> runplancase(const PlanCase& c) {
     const PlanResult result = computeplan(readinput(c.texts), c.settings);
     const Plan* plan = std::get_if<Plan>(&result);
     if (!plan) return {};
-    std::vector<std::string> violations = planviolations(*plan);
-    for (std::string& v : scheduleviolations(*plan)) violations.push_back(std::move(v));
-    return violations;
+    std::vector<std::string> out = planviolations(*plan);
+    for (std::string& v : scheduleviolations(*plan)) out.push_back(std::move(v));
+    for (std::string& v : rateviolations(*plan, c.settings)) out.push_back(std::move(v));
+    return out;
 }
 
 }  // namespace torvika

@@ -23,7 +23,7 @@ struct PlanCase {
 PlanCase readplancase(std::string_view bytes);
 
 // Reads the texts, computes the plan and, when it is accepted, checks every
-// property of planviolations and scheduleviolations on it.
+// property of planviolations, scheduleviolations and rateviolations on it.
 std::vector<std::string> runplancase(const PlanCase& c);
 
 }  // namespace torvika

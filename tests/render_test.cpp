@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"int_tie", fmtint, 2.5, "3"}, RenderCase{"int_negative", fmtint, -12, "-12"},
         RenderCase{"short_zero_is_zero", shortnum, 0, "0"},
         RenderCase{"short_plain", shortnum, 11, "11"},
-        RenderCase{"short_negative", shortnum, -1, "-1"}),
+        RenderCase{"short_negative", shortnum, -1, "-1"},
+        RenderCase{"percent_two_decimals", fmtpercent2, 16.2164824562, "16.22"},
+        RenderCase{"percent_tie_away_from_zero", fmtpercent2, 11.505, "11.51"},
+        RenderCase{"percent_keeps_trailing_zeros", fmtpercent2, 15, "15.00"},
+        RenderCase{"percent_leading_zero", fmtpercent2, 0.5, "0.50"},
+        RenderCase{"percent_zero", fmtpercent2, 0, "0.00"},
+        RenderCase{"percent_carry_into_whole", fmtpercent2, 9.995, "10.00"},
+        RenderCase{"percent_negative", fmtpercent2, -1.5, "-1.50"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

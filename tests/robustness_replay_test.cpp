@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "budgetcase.h"
 #include "plancase.h"
 #include "settings_testsupport.h"
 #include "settingscase.h"
@@ -37,6 +38,16 @@ TEST(Replay, PlanSeedsAndFoundInputs) {
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         for (const auto& v : runplancase(readplancase(readbytes(file)))) {
+            ADD_FAILURE() << file.filename() << ": " << v;
+        }
+    }
+}
+
+TEST(Replay, BudgetSeedsAndFoundInputs) {
+    const auto files = casefiles({"corpus/budget", "regressions/budget_fuzz"});
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const auto& v : runbudgetcase(readbudgetcase(readbytes(file)))) {
             ADD_FAILURE() << file.filename() << ": " << v;
         }
     }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "plan.h"
+
+namespace torvika {
+
+// The 実質年率 behind a quote, for comparing plans across the two rate methods.
+// Rates are monthly fractions inside and annual percentages (1200 × the
+// monthly rate) outside, as the statutory formula computes them.
+
+// What an equal-payment (元利均等) loan at monthly rate o over count payments
+// costs in fees, as a fraction of the amount lent: count·o ÷ (1 − (1 + o)^−count)
+// − 1. Accurate to the last digits for every o ≥ 0, however small, unlike the
+// plain formula, whose subtraction of one loses them for small rates.
+double levelratio(double o, int count);
+
+// The monthly rate o ≥ 0 at which such a loan costs feeratio: the inverse of
+// levelratio, to about 1e−15 relative, for count 1…32,767 and every finite
+// feeratio ≥ 0. A fee ratio of 0 gives 0, one payment gives the ratio itself.
+double addonmonthlyrate(double feeratio, int count);
+
+// The 実質年率 the plan's rate method stands for, in percent: the rate typed
+// for the effective method, the equivalent of the fee ratio for the add-on.
+double effectiveannualrate(const Plan& plan);
+
+// 100円当たり手数料: the fee on every 100 yen financed, before the fee is rounded.
+double feeper100(const Plan& plan);
+
+// The 実質年率 of the payments this quote actually asks for, in percent: the
+// first payment with its remainder, the later ones, and the bonus addition on
+// every sixth, each paid at the end of its month, discounted back to ③. It
+// differs from the rate typed because the fee is rounded and the payments are
+// not level. A plan without a fee gives 0.
+double quoterate(const Plan& plan);
+
+}  // namespace torvika

@@ -1,0 +1,74 @@
+#include "rateproperties.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "quicktable.h"
+#include "rates.h"
+
+namespace torvika {
+namespace {
+
+using Violations = std::vector<std::string>;
+
+std::string show(double x) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    return buf;
+}
+
+bool rate(double x) { return std::isfinite(x) && x >= 0; }
+
+void checkequivalent(Violations& out, const Plan& p) {
+    const double f = p.feeratio;
+    const int n = p.input.count;
+    const double o = addonmonthlyrate(f, n);
+    if (!rate(o)) {
+        out.push_back("monthly rate for ratio " + show(f) + " is " + show(o));
+        return;
+    }
+    // Below the smallest normal double the rate has fewer digits than the
+    // ratio: each of its steps moves the ratio by (count + 1)/2 of the least
+    // double.
+    const double slack = 1e-9 * f + n * std::numeric_limits<double>::denorm_min();
+    const double back = levelratio(o, n);
+    if (!(std::fabs(back - f) <= slack))
+        out.push_back("monthly rate " + show(o) + " gives ratio " + show(back) + ", not " +
+                      show(f));
+    // A step far above the solver's own error, in each direction.
+    if (addonmonthlyrate(f * (1 - 1e-9), n) > o || addonmonthlyrate(f * (1 + 1e-9), n) < o)
+        out.push_back("monthly rate falls as the ratio " + show(f) + " grows");
+    if (!rate(effectiveannualrate(p))) out.push_back("実質年率 is " + show(effectiveannualrate(p)));
+}
+
+void checkquote(Violations& out, const Plan& p) {
+    const double q = quoterate(p);
+    if (!rate(q)) out.push_back("the quote's rate is " + show(q));
+}
+
+void checkquicktable(Violations& out, const Plan& p, Settings settings) {
+    for (const QuickRow& row : quicktable(p.input, settings)) {
+        PlanInput alone = p.input;
+        alone.count = row.count;
+        const PlanResult result = computeplan(alone, settings);
+        const std::string where = "早見表 row " + std::to_string(row.count);
+        if (!(row.result == result)) out.push_back(where + " differs from its plan computed alone");
+        const Plan* plan = std::get_if<Plan>(&result);
+        if (row.effective != (plan ? effectiveannualrate(*plan) : 0) ||
+            row.quote != (plan ? quoterate(*plan) : 0))
+            out.push_back(where + " shows other rates than its plan's");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> rateviolations(const Plan& plan, Settings settings) {
+    Violations out;
+    checkequivalent(out, plan);
+    checkquote(out, plan);
+    checkquicktable(out, plan, settings);
+    return out;
+}
+
+}  // namespace torvika
