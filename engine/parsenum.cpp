@@ -10,20 +10,39 @@ namespace {
 
 bool isdigit10(char c) { return c >= '0' && c <= '9'; }
 
-// Blanks anywhere are dropped ("1 000" is 1000), and the full-width digits a
-// Japanese input method produces count as ASCII digits.
+// The ASCII form of a full-width character a number can contain, or 0. A
+// Japanese input method types «１５．５» or «－５» for 15.5 and -5. The
+// full-width forms U+FF01..U+FF5E stand 0xFEE0 above their ASCII forms and
+// are EF BC 81..BF and EF BD 80..9E in UTF-8.
+char asciiform(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xEF) return 0;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    if ((second != 0xBC && second != 0xBD) || third < 0x80 || third > 0xBF) return 0;
+    const char c = static_cast<char>((second == 0xBC ? 0x20 : 0x60) + (third - 0x80));
+    constexpr std::string_view numberchars = "0123456789.+-EeDd&HhOoABCFabcf";
+    return numberchars.find(c) != std::string_view::npos ? c : 0;
+}
+
+// The ideographic space U+3000 (E3 80 80), which full-width input types.
+bool isideographicspace(std::string_view text, std::size_t i) {
+    return text.substr(i, 3) == "\xE3\x80\x80";
+}
+
+// Blanks anywhere are dropped ("1 000" is 1000), and the full-width forms
+// read as their ASCII forms.
 std::string normalise(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == ' ' || c == '\t' || c == '\n') continue;
-        // U+FF10..U+FF19 (０..９) are EF BC 90..99 in UTF-8.
-        if (static_cast<unsigned char>(c) == 0xEF && i + 2 < text.size() &&
-            static_cast<unsigned char>(text[i + 1]) == 0xBC &&
-            static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
-            static_cast<unsigned char>(text[i + 2]) <= 0x99) {
-            out += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0x90));
+        if (isideographicspace(text, i)) {
+            i += 2;
+            continue;
+        }
+        if (const char ascii = asciiform(text, i)) {
+            out += ascii;
             i += 2;
             continue;
         }

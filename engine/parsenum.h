@@ -7,7 +7,9 @@
 namespace torvika {
 
 // Reads a number the lenient way the input fields are read: blanks anywhere
-// are ignored, reading stops at the first character that cannot continue the
+// (the ideographic space too) are ignored, the full-width forms of digits,
+// signs, point and exponent and radix letters read as their ASCII forms,
+// reading stops at the first character that cannot continue the
 // number, and text that does not begin with a number reads as 0. Never fails.
 double parsenum(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,11 +16,17 @@ constexpr int significant = 15;  // as many decimal digits as a double holds
 constexpr int maxplaces = 3;
 // DBL_MAX has 309 integer digits; one more for a carry, and the decimals.
 constexpr int maxdigits = 310 + maxplaces;
+// Every double of 2^36 or more is a multiple of 2^-16, so sixteen decimals
+// write it exactly. Only such values lack a digit in the 15-digit form: with
+// three decimals shown, that takes 10^11 or more.
+constexpr int exactplaces = 16;
 
 // A number rounded half away from zero to a number of decimals, as digits.
 // The rounding works on the decimal form of the number (15 significant
 // digits), so 1.0005 rounds to 1.001 although its binary value lies a hair
-// below the tie.
+// below the tie. Where that form cannot hold every digit shown and the next
+// one, which decides the rounding, the exact binary value is rounded instead,
+// so amounts of 10^14 yen and more keep their last digits.
 class Rounded {
 public:
     Rounded(double x, int places);
@@ -36,6 +43,8 @@ private:
     void setzero();
     void setwhole(std::uint64_t n);
     void setdecimal(double magnitude);
+    void setexact(double magnitude);
+    void keeprounded(std::string_view digits, int pointpos);
 
     int places_;
     int start_ = 0;  // first integer digit shown: no leading zeros, none for 0
@@ -81,31 +90,47 @@ void Rounded::setdecimal(double magnitude) {
     int exponent = 0;
     std::from_chars(e + 2, end, exponent);
     const int pointpos = (negexp ? -exponent : exponent) + 1;  // integer digits
+    if (pointpos + places_ >= significant) {
+        setexact(magnitude);
+        return;
+    }
+    char digits[significant];
+    digits[0] = sci[0];
+    std::copy(sci + 2, sci + 1 + significant, digits + 1);
+    keeprounded({digits, significant}, pointpos);
+}
 
-    // Keep the digits down to the last decimal place, then round on the next.
-    // Slot 0 stays free for a carry out of the first digit.
+void Rounded::setexact(double magnitude) {
+    char fixed[maxdigits + 1 + exactplaces];
+    char* const end =
+        std::to_chars(fixed, fixed + sizeof fixed, magnitude, std::chars_format::fixed, exactplaces)
+            .ptr;
+    const int pointpos = static_cast<int>(end - fixed) - 1 - exactplaces;
+    std::copy(fixed + pointpos + 1, end, fixed + pointpos);  // without the point
+    keeprounded({fixed, static_cast<std::size_t>(pointpos + exactplaces)}, pointpos);
+}
+
+// Keeps the digits down to the last decimal place and rounds on the next one.
+// digits are the number's digits without the point, pointpos of them before
+// it, and at least one more than are kept.
+void Rounded::keeprounded(std::string_view digits, int pointpos) {
     const int keep = pointpos + places_;
     if (keep < 0) {
         setzero();
         return;
     }
+    // Slot 0 stays free for a carry out of the first digit.
     char* const kept = digits_ + 1;
-    auto digit = [&](int i) { return i == 0 ? sci[0] : sci[i + 1]; };
+    std::copy_n(digits.data(), keep, kept);
     int n = keep;
-    if (keep >= significant) {
-        for (int i = 0; i < significant; ++i) kept[i] = digit(i);
-        for (int i = significant; i < keep; ++i) kept[i] = '0';
-    } else {
-        for (int i = 0; i < keep; ++i) kept[i] = digit(i);
-        if (digit(keep) >= '5') {
-            int i = keep - 1;
-            for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-            if (i >= 0) {
-                ++kept[i];
-            } else {
-                digits_[0] = '1';  // 9.9996 → 10.000: one digit more, in the spare slot
-                ++n;
-            }
+    if (digits[keep] >= '5') {
+        int i = keep - 1;
+        for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
+        if (i >= 0) {
+            ++kept[i];
+        } else {
+            digits_[0] = '1';  // 9.9996 → 10.000: one digit more, in the spare slot
+            ++n;
         }
     }
     const int first = n > keep ? 0 : 1;  // where the kept digits begin in digits_

@@ -11,6 +11,7 @@
 
 #include "cp932.h"
 #include "render.h"
+#include "writeall.h"
 
 namespace torvika {
 namespace {
@@ -84,15 +85,10 @@ std::optional<std::string> writereport(const Plan& plan) {
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errortext(errno);
 
-    int err = 0;
-    for (std::size_t done = 0; done < bytes.size() && err == 0;) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno != EINTR) err = errno;
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
+    // Flushed to the disk before the rename, so that a crash cannot leave an
+    // empty "calc.txt" where the old report was.
+    int err = writeall(fd, bytes);
+    if (err == 0 && fsync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && std::rename(temp.c_str(), reportfilename) != 0) err = errno;
     if (err != 0) {

@@ -21,9 +21,10 @@ Settings loadsettings(Settings kept = {});
 // rounding a fraction ties-to-even) leaves its setting as it was.
 Settings readsettings(std::string_view bytes, Settings kept = {});
 
-// Writes the settings to "torvk.inf". Returns the system's description of the
-// error of each step that failed (create, line 1, line 2, close), in order;
-// empty when the file was written.
+// Replaces "torvk.inf" with the settings. Returns the system's description of
+// the error of each step that failed (create, line 1, line 2, close), in
+// order; empty when the file was written. After a failure the old file is
+// left as it was, and no other file is left behind.
 std::vector<std::string> savesettings(Settings settings);
 
 }  // namespace torvika

@@ -42,7 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"hex_is_never_wrapped", "&HFFFF", 65535}, ParseCase{"ampersand_alone", "&", 0},
         ParseCase{"hex_float_not_read", "0x10", 0}, ParseCase{"inf_not_read", "inf", 0},
         ParseCase{"nan_not_read", "nan", 0}, ParseCase{"full_width_digits", "１２３", 123},
-        ParseCase{"full_width_mixed", "1２.５", 12.5}, ParseCase{"underflow_is_zero", "1e-400", 0}),
+        ParseCase{"full_width_mixed", "1２.５", 12.5},
+        ParseCase{"full_width_point", "１５．５", 15.5}, ParseCase{"full_width_minus", "－５", -5},
+        ParseCase{"full_width_plus", "＋７", 7},
+        ParseCase{"ideographic_spaces_around", "　１２　", 12},
+        ParseCase{"ideographic_space_inside", "１　０００", 1000},
+        ParseCase{"full_width_comma_still_ends_the_number", "１００，０００", 100},
+        ParseCase{"full_width_exponents", "１．５Ｅ３", 1500},
+        ParseCase{"full_width_lower_d_negative_exponent", "２５ｄ－１", 2.5},
+        ParseCase{"full_width_hex", "＆Ｈ１０", 16},
+        ParseCase{"full_width_hex_letters", "＆ｈＦｆ", 255},
+        ParseCase{"full_width_octal", "＆ｏ１７", 15},
+        ParseCase{"full_width_letter_outside_a_number_ends_it", "１２Ｘ３", 12},
+        ParseCase{"full_width_unit_ends_the_number", "５％", 5},
+        ParseCase{"underflow_is_zero", "1e-400", 0}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Parsenum, OverflowIsInfinite) {

@@ -33,6 +33,23 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"yen_negative_grouped", fmtyen, -1500, "-1,500"},
         RenderCase{"yen_three_digits_no_comma", fmtyen, 999, "999"},
         RenderCase{"yen_huge_shows_every_digit", fmtyen, 1e20, "100,000,000,000,000,000,000"},
+        RenderCase{"yen_every_digit_past_fifteen", fmtyen, 4410000000041844,
+                   "4,410,000,000,041,844"},
+        RenderCase{"yen_exact_tie_past_fifteen_digits_away_from_zero", fmtyen, 990000000000026.5,
+                   "990,000,000,000,027"},
+        RenderCase{"yen_negative_exact_tie_past_fifteen_digits", fmtyen, -990000000000026.5,
+                   "-990,000,000,000,027"},
+        RenderCase{"yen_below_the_tie_past_fifteen_digits", fmtyen, 990000000000026.375,
+                   "990,000,000,000,026"},
+        RenderCase{"yen_largest_double_every_digit", fmtyen, 0x1.fffffffffffffp+1023,
+                   "179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,"
+                   "917,476,803,157,260,780,028,538,760,589,558,632,766,878,171,540,458,953,514,"
+                   "382,464,234,321,326,889,464,182,768,467,546,703,537,516,986,049,910,576,551,"
+                   "282,076,245,490,090,389,328,944,075,868,508,455,133,942,304,583,236,903,222,"
+                   "948,165,808,559,332,123,348,274,797,826,204,144,723,168,738,177,180,919,299,"
+                   "881,250,404,026,184,124,858,368"},
+        RenderCase{"rate_exact_tie_past_fifteen_digits", fmtrate, 123456789012.0625,
+                   "123456789012.063"},
         RenderCase{"rate_two_decimals", fmtrate, 8.30997, "8.31"},
         RenderCase{"rate_first_decimal_always", fmtrate, 8, "8.0"},
         RenderCase{"rate_no_leading_zero", fmtrate, 0.5, ".5"},

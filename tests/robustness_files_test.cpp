@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -91,13 +90,6 @@ Outcome decode(std::string_view in) {
     return o;
 }
 
-std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(".")) out.push_back(e.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 std::string describefile(const char* name) {
     struct stat st {};
     if (lstat(name, &st) != 0) return "(no file)";
@@ -149,10 +141,10 @@ Outcome inchild(const std::string& dir, const Fault& fault,
         if (o.why.empty()) try {
                 runasordinaryuser();
                 fault.setup();
-                o.before = names();
+                o.before = directorynames();
                 o.errors = write();
                 o.file = describefile(filename);
-                o.after = names();
+                o.after = directorynames();
                 o.ran = true;
             } catch (const std::exception& e) {
                 o.why = e.what();
@@ -306,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, ReportFaults,
 
 class SettingsFaults : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(SettingsFaults, ShowTheSystemsText) {
+TEST_P(SettingsFaults, ShowTheSystemsTextAndKeepTheOldFile) {
     const Workdir dir;
     const Outcome o = inchild(
         dir.path(), GetParam().fault,
@@ -318,13 +310,27 @@ TEST_P(SettingsFaults, ShowTheSystemsText) {
     ASSERT_TRUE(o.ran) << o.why;
     EXPECT_EQ(o.errors, GetParam().errors);
     EXPECT_EQ(o.file, GetParam().file);
+    EXPECT_EQ(o.after, o.before) << "a failed save leaves no file behind";
 }
 
-// The write-protected file and the file-size limit are the settings file's own
-// tests; these are the failures the directory brings.
+constexpr const char* oldsettings = " 0 \r\n 0 \r\n";
+
+void writeoldsettings() { writefile(settingsfilename, oldsettings); }
+
+// Each failure in the order the dialog shows them: creating, line 1, line 2,
+// closing. A file that cannot be created fails both lines as a bad
+// descriptor.
 INSTANTIATE_TEST_SUITE_P(
     Failures, SettingsFaults,
     testing::Values(FaultCase{"read_only_working_directory",
+                              {false,
+                               [] {
+                                   writeoldsettings();
+                                   readonlydirectory();
+                               }},
+                              texts({EACCES, EBADF, EBADF}),
+                              oldsettings},
+                    FaultCase{"read_only_working_directory_without_a_file",
                               {false, readonlydirectory},
                               texts({EACCES, EBADF, EBADF}),
                               "(no file)"},
@@ -332,7 +338,30 @@ INSTANTIATE_TEST_SUITE_P(
                               {false, [] { must(mkdir(settingsfilename, 0755) == 0, "mkdir"); }},
                               texts({EISDIR, EBADF, EBADF}),
                               "(a directory)"},
-                    FaultCase{"full_disk", {true, filldisk}, texts({ENOSPC, ENOSPC}), ""}),
+                    FaultCase{"write_protected_file",
+                              {false,
+                               [] {
+                                   writeoldsettings();
+                                   must(chmod(settingsfilename, 0444) == 0, "chmod");
+                               }},
+                              texts({EACCES, EBADF, EBADF}),
+                              oldsettings},
+                    FaultCase{"full_disk",
+                              {true,
+                               [] {
+                                   writeoldsettings();
+                                   filldisk();
+                               }},
+                              texts({ENOSPC, ENOSPC}),
+                              oldsettings},
+                    FaultCase{"file_size_limit_in_the_second_line",
+                              {false,
+                               [] {
+                                   writeoldsettings();
+                                   filesizelimit(7);
+                               }},
+                              texts({EFBIG}),
+                              oldsettings}),
     ruleof);
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_P(SaveSettings, WritesTwoLinesAndReadsThemBack) {
     settings = {GetParam().rate, GetParam().round};
     EXPECT_TRUE(savesettings(settings).empty());
     EXPECT_EQ(readfile(settingsfilename), GetParam().bytes);
+    EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
 
     settings = {keptrate, keptround};
     load();
@@ -151,13 +152,29 @@ std::vector<std::string> texts(std::initializer_list<int> errors) {
     return out;
 }
 
+TEST_F(SettingsFile, SavingWhereNoFileWasCreatesIt) {
+    EXPECT_TRUE(savesettings({1, 2}).empty());
+    EXPECT_EQ(readfile(settingsfilename), " 1 \r\n 2 \r\n");
+    EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
+}
+
+constexpr const char* oldbytes = " 0 \r\n 0 \r\n";
+
 TEST_F(SettingsFile, WriteProtectedFileGivesOneTextPerFailingStep) {
-    writefile(settingsfilename, " 0 \r\n 0 \r\n");
+    writefile(settingsfilename, oldbytes);
     ASSERT_EQ(chmod(settingsfilename, 0444), 0);
     settings = {1, 2};
     EXPECT_EQ(savesettings(settings), texts({EACCES, EBADF, EBADF}));
-    EXPECT_EQ(readfile(settingsfilename), " 0 \r\n 0 \r\n");
+    EXPECT_EQ(readfile(settingsfilename), oldbytes);
+    EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
     expectsettings(1, 2);
+}
+
+// Nobody reads the pipe, so opening it to write would wait for ever.
+TEST_F(SettingsFile, PipeInPlaceOfTheFileIsReportedAtOnce) {
+    ASSERT_EQ(mkfifo(settingsfilename, 0666), 0);
+    EXPECT_EQ(savesettings({1, 2}), texts({ENXIO, EBADF, EBADF}));
+    EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
 }
 
 // Lowers the file-size limit for its lifetime. Going past the limit then fails
@@ -182,17 +199,19 @@ private:
 };
 
 TEST_F(SettingsFile, SizeLimitFailsTheLineItHits) {
+    writefile(settingsfilename, oldbytes);
     settings = {1, 2};
     {
         const filesizelimit limit(0);
         EXPECT_EQ(savesettings(settings), texts({EFBIG, EFBIG}));
     }
-    EXPECT_EQ(readfile(settingsfilename), "");
+    EXPECT_EQ(readfile(settingsfilename), oldbytes);
     {
         const filesizelimit limit(7);
         EXPECT_EQ(savesettings(settings), texts({EFBIG}));
     }
-    EXPECT_EQ(readfile(settingsfilename), " 1 \r\n 2");
+    EXPECT_EQ(readfile(settingsfilename), oldbytes);
+    EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
 }
 
 }  // namespace

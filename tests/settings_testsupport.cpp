@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,15 @@ void writefile(const char* name, const std::string& bytes) {
 std::string readfile(const char* name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> directorynames() {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        out.push_back(e.path().filename());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace torvika

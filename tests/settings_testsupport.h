@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace torvika {
 
@@ -36,5 +37,8 @@ private:
 
 void writefile(const char* name, const std::string& bytes);
 std::string readfile(const char* name);
+
+// The names in the working directory, sorted: what a save left behind.
+std::vector<std::string> directorynames();
 
 }  // namespace torvika
