@@ -31,9 +31,15 @@ void MainWindow::buildmenus() {
     file->setObjectName(u"mnufile"_s);
     commands.sinki = command(this, u"mnusinki"_s, u"新規作成(&N)"_s, &MainWindow::mnusinki_Click);
     commands.settei = command(this, u"mnusettei"_s, u"設定(&S)"_s, &MainWindow::mnusettei_Click);
+    commands.insatsu =
+        command(this, u"mnuinsatsu"_s, u"印刷(&P)..."_s, &MainWindow::mnuinsatsu_Click);
+    commands.insatsu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands.pdf = command(this, u"mnupdf"_s, u"PDFに保存(&D)..."_s, &MainWindow::mnupdf_Click);
     commands.syuryou =
         command(this, u"mnusyuryou"_s, u"Torvikaの終了(&X)"_s, &MainWindow::mnusyuryou_Click);
-    file->addActions({commands.sinki, commands.settei, commands.syuryou});
+    file->addActions({commands.sinki, commands.settei});
+    file->addSeparator();
+    file->addActions({commands.insatsu, commands.pdf, commands.syuryou});
 
     auto* keisan = menuBar()->addMenu(u" 計算(&C)  "_s);
     keisan->setObjectName(u"mnukeisan"_s);
@@ -43,7 +49,10 @@ void MainWindow::buildmenus() {
     commands.keisanfile =
         command(this, u"mnukeisanfile"_s, u"ファイル出力(&F)"_s, &MainWindow::mnukeisanfile_Click);
     commands.keisanfile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    keisan->addActions({commands.keisanjikou, commands.keisanfile});
+    commands.kekkacopy =
+        command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click);
+    commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
@@ -69,12 +78,18 @@ void MainWindow::mnusettei_Click() {
 
 void MainWindow::applysettings(Settings settings) { current = settings; }
 
+void MainWindow::mnuinsatsu_Click() { printquote(); }
+
+void MainWindow::mnupdf_Click() { savequote(); }
+
 // Ends the program at once: nothing to confirm, nothing to save.
 void MainWindow::mnusyuryou_Click() { QApplication::quit(); }
 
 void MainWindow::mnukeisanjikou_Click() { calc(0); }
 
 void MainWindow::mnukeisanfile_Click() { calc(1); }
+
+void MainWindow::mnukekkacopy_Click() { copysheet(); }
 
 void MainWindow::mnuabout_Click() { about(); }
 

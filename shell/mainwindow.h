@@ -22,9 +22,12 @@ QFont japanesefont();
 struct Commands {
     QAction* sinki = nullptr;        // 新規作成
     QAction* settei = nullptr;       // 設定
+    QAction* insatsu = nullptr;      // 印刷
+    QAction* pdf = nullptr;          // PDFに保存
     QAction* syuryou = nullptr;      // Torvikaの終了
     QAction* keisanjikou = nullptr;  // 計算実行
     QAction* keisanfile = nullptr;   // ファイル出力
+    QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* about = nullptr;        // About
 };
 
@@ -41,9 +44,12 @@ public:
     // Event procedures of the menu bar and the toolbar.
     void mnusinki_Click();
     void mnusettei_Click();
+    void mnuinsatsu_Click();
+    void mnupdf_Click();
     void mnusyuryou_Click();
     void mnukeisanjikou_Click();
     void mnukeisanfile_Click();
+    void mnukekkacopy_Click();
     void mnuabout_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
@@ -52,6 +58,12 @@ public:
     void calc(int fileout);
     void newform();
     void about();
+    // The quote for the customer, from the plan the sheet shows.
+    void printquote();
+    void savequote();
+    // The sheet as lines of caption, TAB and figure, for a mail or a
+    // spreadsheet.
+    void copysheet();
     void refreshindicators();
 
     // The one way this window tells the user something.

@@ -1,0 +1,43 @@
+#include <QDate>
+#include <QFileDialog>
+
+#include "mainwindow.h"
+#include "quotecontent.h"
+#include "quotepdf.h"
+#include "quoteprint.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString calculatefirst = u"先に計算を実行してください"_s;
+
+}  // namespace
+
+// The quote states the plan the sheet shows; before a calculation, after New
+// and after a rejection there is none to hand over.
+
+void MainWindow::printquote() {
+    if (!shown) {
+        showmessage(calculatefirst);
+        return;
+    }
+    previewquote(quotecontent(*shown, QDate::currentDate()), japanesefont().family(), this);
+}
+
+void MainWindow::savequote() {
+    if (!shown) {
+        showmessage(calculatefirst);
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, u"PDFに保存"_s,
+                                                      u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s);
+    if (path.isEmpty()) return;
+    const QuoteContent content = quotecontent(*shown, QDate::currentDate());
+    if (const auto error = savequotepdf(content, japanesefont().family(), path))
+        showmessage(*error);
+}
+
+}  // namespace torvika

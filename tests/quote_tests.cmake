@@ -1,0 +1,7 @@
+# The quote for the customer made through the window's commands, headless, and
+# read back with poppler's tools as any reader of the PDF would.
+add_executable(quote_tests quote_test.cpp)
+target_link_libraries(quote_tests PRIVATE shell quote Qt6::PrintSupport Qt6::Test torvika_warnings)
+target_compile_definitions(quote_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+add_test(NAME quote COMMAND quote_tests)
+set_tests_properties(quote PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
