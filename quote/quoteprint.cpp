@@ -3,18 +3,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "quotepages.h"
-
-namespace torvika {
-
-void previewquote(const QuoteContent& content, const QString& family, QWidget* parent) {
+extern "C" Q_DECL_EXPORT void torvika_previewpages(const QPageLayout& layout, const QString& title,
+                                                   const torvika::PaintPages& paint,
+                                                   QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(quotepagelayout());
-    printer.setDocName(quotetitle());
+    printer.setPageLayout(layout);
+    printer.setDocName(title);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { paintquote(content, family, *target); });
+                     [&paint](QPrinter* target) { paint(*target); });
     preview.exec();
 }
-
-}  // namespace torvika

@@ -2,9 +2,10 @@
 #include <QFileDialog>
 
 #include "mainwindow.h"
+#include "printmodule.h"
 #include "quotecontent.h"
+#include "quotepages.h"
 #include "quotepdf.h"
-#include "quoteprint.h"
 
 namespace torvika {
 
@@ -24,7 +25,16 @@ void MainWindow::printquote() {
         showmessage(calculatefirst);
         return;
     }
-    previewquote(quotecontent(*shown, QDate::currentDate()), japanesefont().family(), this);
+    const auto preview = loadpreview();
+    if (const auto* error = std::get_if<QString>(&preview)) {
+        showmessage(*error);
+        return;
+    }
+    const QuoteContent content = quotecontent(*shown, QDate::currentDate());
+    const QString family = japanesefont().family();
+    std::get<PreviewPages>(preview)(
+        quotepagelayout(), quotetitle(),
+        [&](QPagedPaintDevice& device) { paintquote(content, family, device); }, this);
 }
 
 void MainWindow::savequote() {

@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -56,9 +56,11 @@ private:
             QMetaObject::invokeMethod(
                 dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); },
                 Qt::QueuedConnection);
-        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
-            previewpages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
-            preview->reject();
+        } else if (modal && modal->inherits("QPrintPreviewDialog")) {
+            // The preview's toolbar shows "/ N" after the page number.
+            for (const QLabel* label : modal->findChildren<QLabel*>())
+                if (label->text().startsWith(u"/ "_s)) previewpages = label->text().mid(2).toInt();
+            qobject_cast<QDialog*>(modal)->reject();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (QAbstractButton* replace = box->button(QMessageBox::Yes)) return replace->click();
             messages << box->text();
@@ -97,6 +99,8 @@ QByteArray readfile(const QString& name) {
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+bool printsupportloaded() { return readfile(u"/proc/self/maps"_s).contains("libQt6PrintSupport"); }
 
 void writefile(const QString& name, const QByteArray& bytes) {
     QFile f(name);
@@ -289,9 +293,13 @@ private slots:
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
     }
 
+    // The print support library is loaded by the first print, not before;
+    // the tests before this one do not print.
     void printShowsThePreviewFromAnyField() {
         calculate(bonusplan);
+        QVERIFY(!printsupportloaded());
         press(Qt::Key_P);
+        QVERIFY(printsupportloaded());
         QCOMPARE(answers->previewpages, 1);
         QVERIFY(answers->messages.isEmpty());
     }
