@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString calculatefirst = u"先に計算を実行してください"_s;
-
 // A window of its own, shown again where the user left it, in front and with
 // the keyboard.
 void raisewindow(QWidget* window) {
@@ -42,9 +40,15 @@ void MainWindow::buildmenus() {
     file->setObjectName(u"mnufile"_s);
     commands.sinki = command(this, u"mnusinki"_s, u"新規作成(&N)"_s, &MainWindow::mnusinki_Click);
     commands.settei = command(this, u"mnusettei"_s, u"設定(&S)"_s, &MainWindow::mnusettei_Click);
+    commands.insatsu =
+        command(this, u"mnuinsatsu"_s, u"印刷(&P)..."_s, &MainWindow::mnuinsatsu_Click);
+    commands.insatsu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands.pdf = command(this, u"mnupdf"_s, u"PDFに保存(&D)..."_s, &MainWindow::mnupdf_Click);
     commands.syuryou =
         command(this, u"mnusyuryou"_s, u"Torvikaの終了(&X)"_s, &MainWindow::mnusyuryou_Click);
-    file->addActions({commands.sinki, commands.settei, commands.syuryou});
+    file->addActions({commands.sinki, commands.settei});
+    file->addSeparator();
+    file->addActions({commands.insatsu, commands.pdf, commands.syuryou});
 
     auto* keisan = menuBar()->addMenu(u" 計算(&C)  "_s);
     keisan->setObjectName(u"mnukeisan"_s);
@@ -54,7 +58,10 @@ void MainWindow::buildmenus() {
     commands.keisanfile =
         command(this, u"mnukeisanfile"_s, u"ファイル出力(&F)"_s, &MainWindow::mnukeisanfile_Click);
     commands.keisanfile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    keisan->addActions({commands.keisanjikou, commands.keisanfile});
+    commands.kekkacopy =
+        command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click);
+    commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
     commands.yoteihyou = command(this, u"mnuyoteihyou"_s, u"お支払い予定表(&P)..."_s,
                                  &MainWindow::mnuyoteihyou_Click);
@@ -81,6 +88,10 @@ void MainWindow::mnusettei_Click() {
     refreshindicators();
 }
 
+void MainWindow::mnuinsatsu_Click() { printquote(); }
+
+void MainWindow::mnupdf_Click() { savequote(); }
+
 // Ends the program at once: nothing to confirm, nothing to save.
 void MainWindow::mnusyuryou_Click() { QApplication::quit(); }
 
@@ -88,16 +99,22 @@ void MainWindow::mnukeisanjikou_Click() { calc(0); }
 
 void MainWindow::mnukeisanfile_Click() { calc(1); }
 
+void MainWindow::mnukekkacopy_Click() { copysheet(); }
+
 void MainWindow::mnuabout_Click() { about(); }
+
+// The commands that show the plan in another form have nothing to show
+// before a calculation, after New and after a rejection; they say so.
+bool MainWindow::needplan() {
+    if (!shown) showmessage(u"先に計算を実行してください"_s);
+    return shown.has_value();
+}
 
 // Opens the schedule of the plan on the sheet, or brings it to the front.
 // It is made on first use, so start-up does not pay for it, and from then
 // on follows every change of the plan.
 void MainWindow::mnuyoteihyou_Click() {
-    if (!shown) {
-        showmessage(calculatefirst);
-        return;
-    }
+    if (!needplan()) return;
     if (!schedule) {
         schedule = new ScheduleWindow(this);
         connect(this, &MainWindow::planchanged, schedule, [this] { schedule->showplan(shown); });

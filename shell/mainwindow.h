@@ -23,9 +23,12 @@ QFont japanesefont();
 struct Commands {
     QAction* sinki = nullptr;        // 新規作成
     QAction* settei = nullptr;       // 設定
+    QAction* insatsu = nullptr;      // 印刷
+    QAction* pdf = nullptr;          // PDFに保存
     QAction* syuryou = nullptr;      // Torvikaの終了
     QAction* keisanjikou = nullptr;  // 計算実行
     QAction* keisanfile = nullptr;   // ファイル出力
+    QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* yoteihyou = nullptr;    // お支払い予定表
     QAction* about = nullptr;        // About
 };
@@ -43,9 +46,12 @@ public:
     // Event procedures of the menu bar and the toolbar.
     void mnusinki_Click();
     void mnusettei_Click();
+    void mnuinsatsu_Click();
+    void mnupdf_Click();
     void mnusyuryou_Click();
     void mnukeisanjikou_Click();
     void mnukeisanfile_Click();
+    void mnukekkacopy_Click();
     void mnuabout_Click();
     void mnuyoteihyou_Click();
     void Toolbar1_ButtonClick(int position);
@@ -55,6 +61,12 @@ public:
     void calc(int fileout);
     void newform();
     void about();
+    // The quote for the customer, from the plan the sheet shows.
+    void printquote();
+    void savequote();
+    // The sheet as lines of caption, TAB and figure, for a mail or a
+    // spreadsheet.
+    void copysheet();
     void refreshindicators();
 
     // The one way this window tells the user something (see message.h).
@@ -80,6 +92,7 @@ private:
     void buildstatusbar();
     void enterkeys();
     void setplan(std::optional<Plan> plan);
+    bool needplan();
     void settaborder();
     void fitwindow();
 

@@ -1,0 +1,128 @@
+#include "quotedocument.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal titlesize = 18;
+constexpr qreal bodysize = 10.5;
+constexpr qreal tablesize = 9;
+const QColor rule(0x80, 0x80, 0x80);
+const QColor headershade(0xe8, 0xe8, 0xe8);
+
+QTextCharFormat textformat(const QString& family, qreal points, bool bold = false) {
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+QTextBlockFormat blockformat(Qt::Alignment alignment, qreal below = 0) {
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    format.setBottomMargin(below);
+    return format;
+}
+
+// Thin ruled cells, as on a printed form.
+QTextTableFormat ruledtable(const QList<QTextLength>& widths, qreal padding) {
+    QTextTableFormat format;
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(widths);
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(rule);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(padding);
+    return format;
+}
+
+void writecell(QTextTable* table, int row, int column, const QString& text,
+               const QTextCharFormat& format, Qt::Alignment alignment) {
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    cursor.setBlockFormat(blockformat(alignment));
+    cursor.insertText(text, format);
+}
+
+void shadecell(QTextTable* table, int row, int column) {
+    QTextTableCellFormat format = table->cellAt(row, column).format().toTableCellFormat();
+    format.setBackground(headershade);
+    table->cellAt(row, column).setFormat(format);
+}
+
+void writeheading(QTextCursor& cursor, const QuoteContent& content, const QString& family) {
+    cursor.setBlockFormat(blockformat(Qt::AlignHCenter, 12));
+    cursor.insertText(u"お支払いのご案内"_s, textformat(family, titlesize, true));
+    cursor.insertBlock(blockformat(Qt::AlignRight, 12));
+    cursor.insertText(content.printed.toString(u"yyyy年M月d日"_s), textformat(family, bodysize));
+}
+
+// Caption, figure and unit, the figures right-aligned under one another.
+void writeconditions(QTextCursor& cursor, const std::vector<QuoteLine>& lines,
+                     const QString& family) {
+    const QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 62),
+                                       QTextLength(QTextLength::PercentageLength, 28),
+                                       QTextLength(QTextLength::PercentageLength, 10)};
+    QTextTable* table =
+        cursor.insertTable(static_cast<int>(lines.size()), 3, ruledtable(widths, 4));
+    const QTextCharFormat text = textformat(family, bodysize);
+    for (int row = 0; row < table->rows(); ++row) {
+        const QuoteLine& line = lines[static_cast<std::size_t>(row)];
+        writecell(table, row, 0, line.caption, text, Qt::AlignLeft);
+        writecell(table, row, 1, line.value, text, Qt::AlignRight);
+        writecell(table, row, 2, line.unit, text, Qt::AlignLeft);
+        shadecell(table, row, 0);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+// From a new page; the header row is repeated wherever the table breaks.
+void writetable(QTextCursor& cursor, const QuoteTable& quotetable, const QString& family) {
+    QTextBlockFormat title = blockformat(Qt::AlignLeft, 6);
+    title.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(title);
+    cursor.insertText(quotetable.title, textformat(family, bodysize, true));
+
+    const auto columns = static_cast<int>(quotetable.headers.size());
+    QTextTableFormat format = ruledtable({}, 2);
+    format.setHeaderRowCount(1);
+    QTextTable* table =
+        cursor.insertTable(static_cast<int>(quotetable.rows.size()) + 1, columns, format);
+    const QTextCharFormat header = textformat(family, tablesize, true);
+    const QTextCharFormat cell = textformat(family, tablesize);
+    for (int column = 0; column < columns; ++column) {
+        writecell(table, 0, column, quotetable.headers[column], header, Qt::AlignHCenter);
+        shadecell(table, 0, column);
+    }
+    for (int row = 1; row < table->rows(); ++row) {
+        const QStringList& cells = quotetable.rows[static_cast<std::size_t>(row - 1)];
+        for (int column = 0; column < columns && column < cells.size(); ++column)
+            writecell(table, row, column, cells[column], cell, Qt::AlignRight);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const QString& family) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(QFont(family));
+    // A margin on every page keeps the glyphs of a line that starts a page
+    // clear of the page above, where the tops of their strokes would show.
+    document->setDocumentMargin(4);
+    QTextCursor cursor(document.get());
+    writeheading(cursor, content, family);
+    cursor.insertBlock(blockformat(Qt::AlignLeft));
+    writeconditions(cursor, content.conditions, family);
+    if (!content.table.headers.isEmpty()) writetable(cursor, content.table, family);
+    return document;
+}
+
+}  // namespace torvika

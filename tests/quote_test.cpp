@@ -1,0 +1,379 @@
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include "mainwindow.h"
+#include "quotecontent.h"
+#include "quotepdf.h"
+
+using namespace Qt::StringLiterals;
+using torvika::MainWindow;
+
+namespace {
+
+// Answers every dialog a command opens, as a user would: the save dialog
+// with the name it proposes, the question whether to replace a file with
+// Yes, the print preview by closing it, a message with OK. Keeps what they
+// showed; without it a modal dialog would block the test for good.
+class Answers {
+public:
+    Answers() {
+        QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
+        timer.start(5);
+    }
+    QStringList messages;
+    int filedialogs = 0;
+    int previewpages = -1;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++filedialogs;
+            // Queued, so that this timer is free to answer the question
+            // whether to replace a file that Return may open.
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); },
+                Qt::QueuedConnection);
+        } else if (modal && modal->inherits("QPrintPreviewDialog")) {
+            // The preview's toolbar shows "/ N" after the page number.
+            for (const QLabel* label : modal->findChildren<QLabel*>())
+                if (label->text().startsWith(u"/ "_s)) previewpages = label->text().mid(2).toInt();
+            qobject_cast<QDialog*>(modal)->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* replace = box->button(QMessageBox::Yes)) return replace->click();
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+    QTimer timer;
+};
+
+// 36 payments with a bonus addition in bonus months and the customer's income.
+const QStringList bonusplan = {u"500000"_s, u"50000"_s,  u"30000"_s, u"12"_s,
+                               u"36"_s,     u"250000"_s, u"500000"_s};
+
+const QString savedname = u"お支払いのご案内.pdf"_s;
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdftext(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return run(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+}
+
+int pdfpages(const QString& pdf) {
+    const auto found =
+        QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
+            .match(run(u"pdfinfo"_s, {pdf}));
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+QByteArray readfile(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool printsupportloaded() { return readfile(u"/proc/self/maps"_s).contains("libQt6PrintSupport"); }
+
+void writefile(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A file-size limit for the duration of a test: past it a write fails with
+// EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+}  // namespace
+
+class Quote : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString startdir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Answers> answers;
+
+    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
+
+    void calculate(const QStringList& inputs) {
+        const QStringList names = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
+                                   u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
+                                   u"ボーナス手取り_t"_s};
+        for (qsizetype i = 0; i < names.size(); ++i) field(names[i])->setText(inputs[i]);
+        action(u"mnukeisanjikou"_s)->trigger();
+    }
+
+    // Ctrl plus key (and Shift) pressed with the cursor in the price field.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        field(u"商品代金_t"_s)->setFocus();
+        QTest::keyClick(field(u"商品代金_t"_s), key, modifiers);
+    }
+
+private slots:
+    void init() {
+        startdir = QDir::currentPath();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir->path()));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        answers = std::make_unique<Answers>();
+    }
+
+    void cleanup() {
+        answers.reset();
+        window.reset();
+        QDir::setCurrent(startdir);
+        dir.reset();
+    }
+
+    void menusOfferTheQuoteAndTheCopy() {
+        const auto* file = window->findChild<QMenu*>(u"mnufile"_s);
+        QStringList items;
+        for (const QAction* a : file->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
+        QCOMPARE(items, (QStringList{u"新規作成(&N)"_s, u"設定(&S)"_s, u"-"_s, u"印刷(&P)..."_s,
+                                     u"PDFに保存(&D)..."_s, u"Torvikaの終了(&X)"_s}));
+        QCOMPARE(action(u"mnuinsatsu"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
+        const auto* keisan = window->findChild<QMenu*>(u"mnukeisan"_s);
+        items.clear();
+        for (const QAction* a : keisan->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
+        QCOMPARE(items.mid(0, 4), (QStringList{u"計算実行(&C)"_s, u"ファイル出力(&F)"_s,
+                                               u"結果をコピー(&Y)"_s, u"-"_s}));
+        QCOMPARE(action(u"mnukekkacopy"_s)->text(), u"結果をコピー(&Y)"_s);
+        QCOMPARE(action(u"mnukekkacopy"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+        QCOMPARE(window->findChild<QToolBar*>(u"Toolbar1"_s)->actions().size(), 8);
+    }
+
+    void pdfStatesThePlanAsTheSheetShowsIt() {
+        calculate(bonusplan);
+        action(u"mnupdf"_s)->trigger();
+        QCOMPARE(answers->filedialogs, 1);
+        QVERIFY2(answers->messages.isEmpty(), qPrintable(answers->messages.join(u'\n')));
+        QCOMPARE(pdfpages(savedname), 1);
+        const QString text = pdftext(savedname, 1);
+        QVERIFY(text.contains(u"お支払いのご案内"_s));
+        QVERIFY(text.contains(QDate::currentDate().toString(u"yyyy年M月d日"_s)));
+        // Each caption with its figure, exactly as the sheet shows it, and
+        // its unit on one line.
+        const QString later = u"２回目以降分割支払金（%1回）"_s.arg(field(u"回数"_s)->text());
+        const QList<std::pair<QString, QString>> lines = {
+            {u"①商品代金（現金価格）"_s, u"商品代金結果"_s},
+            {u"②頭金"_s, u"頭金結果"_s},
+            {u"③残金（①－②）"_s, u"残金結果"_s},
+            {u"④分割払手数料"_s, u"分割手数料結果"_s},
+            {u"⑤分割支払金合計（③＋④）"_s, u"分割支払金合計結果"_s},
+            {u"⑥支払総額（割賦販売価格）（①＋④）"_s, u"支払総額結果"_s},
+            {u"１回目分割支払金"_s, u"分割支払金1結果"_s},
+            {later, u"分割支払金2結果"_s},
+            {u"ボーナス月の加算額"_s, u"ボーナス月加算結果"_s},
+            {u"ボーナス併用回数"_s, u"ボーナス併用回数結果"_s},
+            {u"年間支払額"_s, u"年間支払額結果"_s},
+            {u"月平均支払額"_s, u"月平均支払額結果"_s},
+            {u"平均支払い割合"_s, u"平均支払割合結果"_s},
+            {u"年収"_s, u"年収結果"_s},
+            {u"平均月収"_s, u"平均月収結果"_s}};
+        for (const auto& [caption, name] : lines) {
+            const QString figure = field(name)->text();
+            QVERIFY2(!figure.isEmpty(), qPrintable(name));
+            const QRegularExpression line(
+                u"^\\s*%1\\s+%2\\s*[円回％]\\s*$"_s.arg(QRegularExpression::escape(caption),
+                                                        QRegularExpression::escape(figure)),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(caption + u' ' + figure));
+        }
+        QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
+        QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
+        QVERIFY(text.contains(u"1 / 1"_s));
+        // The Japanese font travels inside the file.
+        const QString fonts = run(u"pdffonts"_s, {savedname});
+        QVERIFY2(QRegularExpression(u"IPAGothic.*\\byes\\b"_s).match(fonts).hasMatch(),
+                 qPrintable(fonts));
+    }
+
+    void longTableRepeatsItsHeaderOnEveryPage() {
+        calculate(bonusplan);
+        torvika::QuoteContent content = torvika::quotecontent(*window->plan(), QDate(2026, 12, 13));
+        content.table.title = u"お支払い予定表"_s;
+        content.table.headers = {u"回"_s, u"支払額"_s, u"元金"_s, u"手数料"_s, u"支払後残高"_s};
+        for (int row = 1; row <= 120; ++row)
+            content.table.rows.push_back(
+                {u"R%1"_s.arg(row), u"12,345"_s, u"10,000"_s, u"2,345"_s, u"1,234,567"_s});
+        const QString pdf = dir->filePath(u"long.pdf"_s);
+        QCOMPARE(torvika::savequotepdf(content, u"IPAGothic"_s, pdf), std::nullopt);
+
+        const int pages = pdfpages(pdf);
+        QCOMPARE(pages, 4);
+        QVERIFY(!pdftext(pdf, 1).contains(u"R1 "_s));  // the table starts on a new page
+        QList<int> rows;
+        const QRegularExpression header(u"^\\s*回\\s+支払額\\s+元金\\s+手数料\\s+支払後残高\\s*$"_s,
+                                        QRegularExpression::MultilineOption);
+        const QRegularExpression row(u"^\\s*R(\\d+)\\s"_s, QRegularExpression::MultilineOption);
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdftext(pdf, page);
+            QVERIFY2(text.contains(u"%1 / %2"_s.arg(page).arg(pages)), qPrintable(text));
+            if (page == 1) continue;
+            QVERIFY2(header.match(text).hasMatch(), qPrintable(text));
+            for (const auto& found : row.globalMatch(text)) rows << found.captured(1).toInt();
+        }
+        // Every row once, in order: none lost or doubled where a page breaks.
+        QList<int> expected;
+        for (int i = 1; i <= 120; ++i) expected << i;
+        QCOMPARE(rows, expected);
+    }
+
+    void commandsWithoutAPlanSayToCalculateFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("messages");
+        const QString first = u"先に計算を実行してください"_s;
+        QTest::newRow("print before any calculation")
+            << u"mnuinsatsu"_s << QStringList() << QStringList{first};
+        QTest::newRow("PDF before any calculation")
+            << u"mnupdf"_s << QStringList() << QStringList{first};
+        // The sheet keeps the last figures, but they answer no plan.
+        QTest::newRow("PDF after a rejection")
+            << u"mnupdf"_s << QStringList{u"0"_s, u""_s, u""_s, u"12"_s, u"36"_s, u""_s, u""_s}
+            << QStringList{u"商品代金を正しく入力してください"_s, first};
+    }
+
+    void commandsWithoutAPlanSayToCalculateFirst() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, messages);
+        if (!inputs.isEmpty()) {
+            calculate(bonusplan);
+            calculate(inputs);
+        }
+        action(command)->trigger();
+        QCOMPARE(answers->messages, messages);
+        QCOMPARE(answers->filedialogs, 0);
+        QCOMPARE(answers->previewpages, -1);
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+    }
+
+    // The print support library is loaded by the first print, not before;
+    // the tests before this one do not print.
+    void printShowsThePreviewFromAnyField() {
+        calculate(bonusplan);
+        QVERIFY(!printsupportloaded());
+        press(Qt::Key_P);
+        QVERIFY(printsupportloaded());
+        QCOMPARE(answers->previewpages, 1);
+        QVERIFY(answers->messages.isEmpty());
+    }
+
+    void pdfThatCannotBeWrittenIsShownAndTheOldFileKept() {
+        calculate(bonusplan);
+        writefile(savedname, "an earlier quote");
+        {
+            const FileSizeLimit limit(4096);
+            action(u"mnupdf"_s)->trigger();
+        }
+        QCOMPARE(answers->messages, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QCOMPARE(readfile(savedname), QByteArray("an earlier quote"));
+        // No temporary file left behind.
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{savedname});
+    }
+
+    void directoryInPlaceOfThePdfIsReportedAndKept() {
+        calculate(bonusplan);
+        QVERIFY(QDir().mkdir(savedname));
+        const auto error =
+            torvika::savequotepdf(torvika::quotecontent(*window->plan(), QDate::currentDate()),
+                                  u"IPAGothic"_s, savedname);
+        QVERIFY(error && !error->isEmpty());
+        QVERIFY(QFileInfo(savedname).isDir());
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+    }
+
+    void copyPutsTheSheetOnTheClipboard_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("expected");
+        // Tab order: the left column top to bottom, then the right one.
+        QTest::newRow("the first worked example")
+            << QStringList{u"100000"_s, u"10000"_s,  u"0"_s,     u"15"_s,
+                           u"12"_s,     u"200000"_s, u"400000"_s}
+            << u"①商品代金\t100,000\n"
+               u"②頭金\t10,000\n"
+               u"③残金（①－②）\t90,000\n"
+               u"分割払手数料率（％）\t8.31\n"
+               u"④分割払手数料\t7,478\n"
+               u"⑤分割支払金合計（③＋④）\t97,478\n"
+               u"⑥支払総額（①＋④）\t107,478\n"
+               u"１回目分割支払金\t8,378\n"
+               u"２回目以降の支払い回数\t11\n"
+               u"２回目以降分割支払金\t8,100\n"
+               u"ボーナス併用回数\t0\n"
+               u"ボーナス月の加算額\t\n"
+               u"年間支払額\t97,478\n"
+               u"月平均支払額\t8,123\n"
+               u"平均支払い割合\t3\n"
+               u"年収\t3,200,000\n"
+               u"平均月収\t266,667\n"_s;
+        QTest::newRow("before any calculation: every value empty")
+            << QStringList()
+            << u"①商品代金\t\n②頭金\t\n③残金（①－②）\t\n分割払手数料率（％）\t\n"
+               u"④分割払手数料\t\n⑤分割支払金合計（③＋④）\t\n⑥支払総額（①＋④）\t\n"
+               u"１回目分割支払金\t\n２回目以降の支払い回数\t\n２回目以降分割支払金\t\n"
+               u"ボーナス併用回数\t\nボーナス月の加算額\t\n年間支払額\t\n月平均支払額\t\n"
+               u"平均支払い割合\t\n年収\t\n平均月収\t\n"_s;
+    }
+
+    void copyPutsTheSheetOnTheClipboard() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, expected);
+        if (!inputs.isEmpty()) calculate(inputs);
+        QGuiApplication::clipboard()->setText(u"something else"_s);
+        press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QVERIFY(answers->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(Quote)
+#include "quote_test.moc"
