@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "figures.h"
+#include "rates.h"
+#include "render.h"
+#include "scheduletext.h"
 
 namespace torvika {
 
@@ -31,9 +34,23 @@ QString methodname(RateMethod method) {
     return method == RateMethod::addon ? u"アドオン"_s : u"実質年率"_s;
 }
 
+QString percent(double value) { return QString::fromStdString(fmtpercent2(value)); }
+
+QuoteTable scheduletable(const Plan& plan, YearMonth firstmonth) {
+    QuoteTable table{u"お支払い予定表"_s, {}, {}};
+    for (const char* column : schedulecolumns) table.headers << QString::fromUtf8(column);
+    for (const ScheduleRow& row : computeschedule(plan)) {
+        QStringList cells;
+        for (const std::string& cell : scheduletexts(row, firstmonth))
+            cells << QString::fromStdString(cell);
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
 }  // namespace
 
-QuoteContent quotecontent(const Plan& plan, QDate printed) {
+QuoteContent quotecontent(const Plan& plan, QDate printed, YearMonth firstmonth) {
     const QString count = QString::fromStdString(render(Rendering::shortnum, plan.input.count));
     const QString later = u"２回目以降分割支払金（%1回）"_s.arg(figuretext(plan, "回数"));
     QuoteContent content{
@@ -51,8 +68,11 @@ QuoteContent quotecontent(const Plan& plan, QDate printed) {
             figureline(plan, u"ボーナス月の加算額"_s, "ボーナス月加算結果", u"円"_s),
             figureline(plan, u"ボーナス併用回数"_s, "ボーナス併用回数結果", u"回"_s),
             line(u"利率計算方式"_s, methodname(plan.method), {}),
+            line(u"100円当たり手数料"_s, percent(feeper100(plan)), u"円"_s),
+            line(u"実質年率"_s, percent(effectiveannualrate(plan)), u"％"_s),
+            line(u"実質年率（見積）"_s, percent(quoterate(plan)), u"％"_s),
         },
-        {}};
+        scheduletable(plan, firstmonth)};
     if (plan.hasincome) {
         content.conditions.insert(
             content.conditions.end(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plan.h"
+#include "schedule.h"
 
 namespace torvika {
 
@@ -32,8 +33,9 @@ struct QuoteContent {
     QuoteTable table;
 };
 
-// The installment conditions of a plan, every figure as the sheet renders it;
-// the income figures only when the customer gave an income.
-QuoteContent quotecontent(const Plan& plan, QDate printed);
+// The installment conditions of a plan, every figure as the sheet renders it,
+// the rate both ways, the income figures only when the customer gave an
+// income, and the payment schedule from the first payment month on.
+QuoteContent quotecontent(const Plan& plan, QDate printed, YearMonth firstmonth);
 
 }  // namespace torvika

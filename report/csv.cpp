@@ -1,11 +1,13 @@
 #include "csv.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "render.h"
+#include "scheduletext.h"
 
 namespace torvika {
 namespace {
@@ -57,9 +59,8 @@ std::string plainyen(double x) {
 // all at once would cost more than writing them.
 std::string schedulecsv(const std::vector<ScheduleRow>& rows, YearMonth first) {
     std::string out(bom);
-    const std::array<std::string, 9> header = {"回",         "支払年月",     "支払額",
-                                               "分割支払金", "ボーナス加算", "元金",
-                                               "手数料",     "支払後残高",   "一括返済額"};
+    std::array<std::string, schedulecolumns.size()> header;
+    std::copy(schedulecolumns.begin(), schedulecolumns.end(), header.begin());
     appendline(out, header);
     for (const ScheduleRow& r : rows) {
         const std::array<std::string, 9> cells = {

@@ -5,6 +5,7 @@
 
 #include "modes.h"
 #include "plan.h"
+#include "schedule.h"
 
 class QAction;
 class QLabel;
@@ -80,6 +81,10 @@ public:
     // The plan the sheet shows; empty before the first calculation, after New
     // and after a rejection.
     const std::optional<Plan>& plan() const { return shown; }
+
+    // The month of the first payment in the schedule: as picked in the
+    // schedule window, else the month after today.
+    YearMonth firstpaymentmonth() const;
 
 signals:
     void planchanged();

@@ -6,6 +6,7 @@
 #include "quotecontent.h"
 #include "quotepages.h"
 #include "quotepdf.h"
+#include "schedulewindow.h"
 
 namespace torvika {
 
@@ -14,6 +15,12 @@ using namespace Qt::StringLiterals;
 // The quote states the plan the sheet shows; before a calculation, after New
 // and after a rejection there is none to hand over.
 
+// The schedule printed is the one the schedule window shows, from the first
+// payment month picked there.
+YearMonth MainWindow::firstpaymentmonth() const {
+    return schedule ? schedule->pickedmonth() : monthafter(QDate::currentDate());
+}
+
 void MainWindow::printquote() {
     if (!needplan()) return;
     const auto preview = loadpreview();
@@ -21,7 +28,7 @@ void MainWindow::printquote() {
         showmessage(*error);
         return;
     }
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate());
+    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
@@ -33,7 +40,7 @@ void MainWindow::savequote() {
     const QString path = QFileDialog::getSaveFileName(this, u"PDFに保存"_s,
                                                       u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s);
     if (path.isEmpty()) return;
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate());
+    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
     if (const auto error = savequotepdf(content, japanesefont().family(), path))
         showmessage(*error);
 }

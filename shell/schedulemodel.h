@@ -29,7 +29,4 @@ private:
     YearMonth first{};
 };
 
-// A month as the schedule shows it: "2027年1月".
-QString monthtext(YearMonth month);
-
 }  // namespace torvika

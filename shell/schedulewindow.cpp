@@ -37,25 +37,26 @@ QString totalsline(const Plan& p) {
     return u"④分割払手数料 %1　⑤分割支払金合計 %2"_s.arg(yen(p.fee), yen(p.insttotal));
 }
 
-// Payments start the month after the quote, as a first payment usually falls.
-QDate nextmonth() {
-    const QDate today = QDate::currentDate();
-    return QDate(today.year(), today.month(), 1).addMonths(1);
-}
-
 }  // namespace
+
+YearMonth monthafter(QDate date) {
+    const QDate next = QDate(date.year(), date.month(), 1).addMonths(1);
+    return {next.year(), next.month()};
+}
 
 ScheduleWindow::ScheduleWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       summary(new QLabel(this)),
       totals(new QLabel(this)),
-      firstmonth(new QDateEdit(nextmonth(), this)),
+      firstmonth(new QDateEdit(this)),
       save(new QPushButton(u"CSV保存(&S)..."_s, this)),
       view(new RowTable(this)),
       model(new ScheduleModel(this)) {
     setObjectName(u"お支払い予定表"_s);
     setWindowTitle(u"お支払い予定表"_s);
 
+    const YearMonth next = monthafter(QDate::currentDate());
+    firstmonth->setDate(QDate(next.year, next.month, 1));
     firstmonth->setObjectName(u"初回支払月"_s);
     firstmonth->setDisplayFormat(u"yyyy年M月"_s);
     firstmonth->setAccessibleName(u"初回支払月"_s);

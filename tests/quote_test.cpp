@@ -26,6 +26,9 @@
 #include "mainwindow.h"
 #include "quotecontent.h"
 #include "quotepdf.h"
+#include "rates.h"
+#include "render.h"
+#include "scheduletext.h"
 
 using namespace Qt::StringLiterals;
 using torvika::MainWindow;
@@ -194,7 +197,7 @@ private slots:
         action(u"mnupdf"_s)->trigger();
         QCOMPARE(answers->filedialogs, 1);
         QVERIFY2(answers->messages.isEmpty(), qPrintable(answers->messages.join(u'\n')));
-        QCOMPARE(pdfpages(savedname), 1);
+        QCOMPARE(pdfpages(savedname), 2);
         const QString text = pdftext(savedname, 1);
         QVERIFY(text.contains(u"お支払いのご案内"_s));
         QVERIFY(text.contains(QDate::currentDate().toString(u"yyyy年M月d日"_s)));
@@ -228,31 +231,67 @@ private slots:
         }
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
-        QVERIFY(text.contains(u"1 / 1"_s));
+        // The rate both ways, with two decimals.
+        const torvika::Plan& plan = *window->plan();
+        const QList<std::pair<QString, double>> rates = {
+            {u"100円当たり手数料"_s, torvika::feeper100(plan)},
+            {u"実質年率"_s, torvika::effectiveannualrate(plan)},
+            {u"実質年率（見積）"_s, torvika::quoterate(plan)}};
+        for (const auto& [caption, value] : rates) {
+            const QString figure = QString::fromStdString(torvika::fmtpercent2(value));
+            QVERIFY2(QRegularExpression(u"^\\s*%1\\s+%2\\s*[円％]\\s*$"_s.arg(caption, figure),
+                                        QRegularExpression::MultilineOption)
+                         .match(text)
+                         .hasMatch(),
+                     qPrintable(caption + u' ' + figure));
+        }
+        QVERIFY(text.contains(u"1 / 2"_s));
+        // The schedule follows on the next page, every cell as the schedule
+        // window shows it.
+        const QString schedule = pdftext(savedname, 2);
+        QVERIFY(schedule.contains(u"お支払い予定表"_s));
+        for (const auto& row : torvika::computeschedule(plan)) {
+            QStringList cells;
+            for (const auto& cell : torvika::scheduletexts(row, window->firstpaymentmonth()))
+                if (!cell.empty())
+                    cells << QRegularExpression::escape(QString::fromStdString(cell));
+            QVERIFY2(QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
+                                        QRegularExpression::MultilineOption)
+                         .match(schedule)
+                         .hasMatch(),
+                     qPrintable(cells.join(u' ')));
+        }
+        QVERIFY(schedule.contains(u"2 / 2"_s));
         // The Japanese font travels inside the file.
         const QString fonts = run(u"pdffonts"_s, {savedname});
         QVERIFY2(QRegularExpression(u"IPAGothic.*\\byes\\b"_s).match(fonts).hasMatch(),
                  qPrintable(fonts));
     }
 
-    void longTableRepeatsItsHeaderOnEveryPage() {
-        calculate(bonusplan);
-        torvika::QuoteContent content = torvika::quotecontent(*window->plan(), QDate(2026, 12, 13));
-        content.table.title = u"お支払い予定表"_s;
-        content.table.headers = {u"回"_s, u"支払額"_s, u"元金"_s, u"手数料"_s, u"支払後残高"_s};
-        for (int row = 1; row <= 120; ++row)
-            content.table.rows.push_back(
-                {u"R%1"_s.arg(row), u"12,345"_s, u"10,000"_s, u"2,345"_s, u"1,234,567"_s});
+    // The schedule of 120 payments runs over several pages after the
+    // conditions: its header on every page, every payment once, in order.
+    void longScheduleRepeatsItsHeaderOnEveryPage() {
+        QStringList inputs = bonusplan;
+        inputs[2] = u"10000"_s;
+        inputs[4] = u"120"_s;
+        calculate(inputs);
+        QVERIFY(window->plan());
+        const torvika::QuoteContent content =
+            torvika::quotecontent(*window->plan(), QDate(2026, 12, 13), {2027, 1});
+        QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = dir->filePath(u"long.pdf"_s);
         QCOMPARE(torvika::savequotepdf(content, u"IPAGothic"_s, pdf), std::nullopt);
 
         const int pages = pdfpages(pdf);
         QCOMPARE(pages, 4);
-        QVERIFY(!pdftext(pdf, 1).contains(u"R1 "_s));  // the table starts on a new page
+        const QRegularExpression header(
+            u"^\\s*回\\s+支払年月\\s+支払額\\s+分割支払金\\s+ボーナス加算\\s+元金\\s+手数料\\s+"
+            u"支払後残高\\s+一括返済額\\s*$"_s,
+            QRegularExpression::MultilineOption);
+        const QRegularExpression row(u"^\\s*(\\d+)\\s+\\d{4}年\\d+月\\s"_s,
+                                     QRegularExpression::MultilineOption);
+        QVERIFY(!row.match(pdftext(pdf, 1)).hasMatch());  // the table starts on a new page
         QList<int> rows;
-        const QRegularExpression header(u"^\\s*回\\s+支払額\\s+元金\\s+手数料\\s+支払後残高\\s*$"_s,
-                                        QRegularExpression::MultilineOption);
-        const QRegularExpression row(u"^\\s*R(\\d+)\\s"_s, QRegularExpression::MultilineOption);
         for (int page = 1; page <= pages; ++page) {
             const QString text = pdftext(pdf, page);
             QVERIFY2(text.contains(u"%1 / %2"_s.arg(page).arg(pages)), qPrintable(text));
@@ -303,7 +342,7 @@ private slots:
         QVERIFY(!printsupportloaded());
         press(Qt::Key_P);
         QVERIFY(printsupportloaded());
-        QCOMPARE(answers->previewpages, 1);
+        QCOMPARE(answers->previewpages, 2);  // the conditions, then the schedule
         QVERIFY(answers->messages.isEmpty());
     }
 
@@ -323,9 +362,9 @@ private slots:
     void directoryInPlaceOfThePdfIsReportedAndKept() {
         calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
-        const auto error =
-            torvika::savequotepdf(torvika::quotecontent(*window->plan(), QDate::currentDate()),
-                                  u"IPAGothic"_s, savedname);
+        const auto error = torvika::savequotepdf(
+            torvika::quotecontent(*window->plan(), QDate::currentDate(), {2027, 1}), u"IPAGothic"_s,
+            savedname);
         QVERIFY(error && !error->isEmpty());
         QVERIFY(QFileInfo(savedname).isDir());
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
