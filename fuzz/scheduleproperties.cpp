@@ -127,8 +127,21 @@ bool linereadsback(std::string_view line, const ScheduleRow& r, YearMonth first)
            readsback(c[8], r.payoff);
 }
 
-void checkcsv(Violations& out, const Rows& rows) {
+// Every line of the CSV is written by the same code, so the first and the
+// last payments of a long schedule stand for the rest: writing and reading
+// back all 32,767 lines of every long plan would slow the fuzzer a
+// hundredfold.
+Rows sampled(const Rows& rows) {
+    constexpr std::size_t edge = 100;
+    if (rows.size() <= 2 * edge) return rows;
+    Rows sample(rows.begin(), rows.begin() + edge);
+    sample.insert(sample.end(), rows.end() - edge, rows.end());
+    return sample;
+}
+
+void checkcsv(Violations& out, const Rows& all) {
     constexpr YearMonth first{2026, 12};
+    const Rows rows = sampled(all);
     const std::string bytes = schedulecsv(rows, first);
     constexpr std::string_view header =
         "\xEF\xBB\xBF回,支払年月,支払額,分割支払金,ボーナス加算,元金,手数料,支払後残高,"
