@@ -8,8 +8,6 @@
 namespace torvika {
 namespace {
 
-bool isdigit10(char c) { return c >= '0' && c <= '9'; }
-
 // The ASCII form of a full-width character a number can contain, or 0. A
 // Japanese input method types «１５．５» or «－５» for 15.5 and -5. The
 // full-width forms U+FF01..U+FF5E stand 0xFEE0 above their ASCII forms and

@@ -13,6 +13,9 @@ namespace torvika {
 // number, and text that does not begin with a number reads as 0. Never fails.
 double parsenum(std::string_view text);
 
+// An ASCII decimal digit, whatever the locale says a digit is.
+constexpr bool isdigit10(char c) { return c >= '0' && c <= '9'; }
+
 // Rounds to the nearest whole number, ties to the even neighbour; nothing when
 // the result does not fit a 16-bit payment count.
 std::optional<std::int16_t> toint16(double value);

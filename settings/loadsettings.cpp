@@ -16,7 +16,6 @@ constexpr std::size_t maxsettingsbytes = 4096;
 
 bool isblank(char c) { return c == ' ' || c == '\t'; }
 bool islineend(char c) { return c == '\r' || c == '\n'; }
-bool isdigit10(char c) { return c >= '0' && c <= '9'; }
 
 // Takes the next field off the front of rest. The field starts after blanks
 // and line breaks and ends at a blank, a comma or a line end; a comma after

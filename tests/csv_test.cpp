@@ -6,15 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "testfiles.h"
+
 namespace torvika {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readfile(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // Shows each line of the bytes on its own, CR and LF made visible, so a
 // failure points at the line.

@@ -29,6 +29,7 @@
 #include "rates.h"
 #include "render.h"
 #include "scheduletext.h"
+#include "testfiles.h"
 
 using namespace Qt::StringLiterals;
 using torvika::MainWindow;
@@ -99,8 +100,7 @@ int pdfpages(const QString& pdf) {
 }
 
 QByteArray readfile(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::fromStdString(torvika::readfile(name.toStdString()));
 }
 
 bool printsupportloaded() { return readfile(u"/proc/self/maps"_s).contains("libQt6PrintSupport"); }

@@ -10,16 +10,12 @@
 #include <iterator>
 
 #include "cp932.h"
+#include "testfiles.h"
 
 namespace torvika {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readfile(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // Shows the bytes line by line so a failure points at the line and column.
 std::string hexlines(const std::string& bytes) {

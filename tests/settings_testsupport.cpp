@@ -49,15 +49,6 @@ tempworkdir::~tempworkdir() {
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
 }
 
-void writefile(const char* name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string readfile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> directorynames() {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(".")) {

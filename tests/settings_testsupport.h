@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "testfiles.h"
+
 namespace torvika {
 
 // Started as root, the test process carries on as the unprivileged user
@@ -34,9 +36,6 @@ public:
 private:
     tempdir dir;
 };
-
-void writefile(const char* name, const std::string& bytes);
-std::string readfile(const char* name);
 
 // The names in the working directory, sorted: what a save left behind.
 std::vector<std::string> directorynames();

@@ -27,6 +27,7 @@
 #include "report.h"
 #include "settings.h"
 #include "shell_testsupport.h"
+#include "testfiles.h"
 
 using namespace Qt::StringLiterals;
 using torvika::MainWindow;
@@ -83,8 +84,7 @@ bool fits(const QLineEdit* box) {
 }
 
 QByteArray readfile(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::fromStdString(torvika::readfile(name.toStdString()));
 }
 
 }  // namespace
