@@ -19,6 +19,8 @@ RowTable::RowTable(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWordWrap(false);
     verticalHeader()->hide();
+    // Rows as high as a line of figures needs, so a screen shows many.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
 QString RowTable::selectedrowstext() const {
