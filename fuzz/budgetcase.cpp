@@ -8,6 +8,7 @@
 #include "budget.h"
 #include "parsenum.h"
 #include "plan.h"
+#include "planproperties.h"
 
 namespace torvika {
 namespace {
@@ -17,12 +18,6 @@ using Violations = std::vector<std::string>;
 // How many counts or prices the scans try: enough to cover every answer of
 // small inputs while each case stays quick.
 constexpr int smallrange = 1000;
-
-std::string show(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-    return buf;
-}
 
 bool fits(const PlanInput& in, Settings settings, double budget) {
     const PlanResult r = computeplan(in, settings);

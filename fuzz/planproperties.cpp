@@ -15,12 +15,6 @@ namespace {
 
 using Violations = std::vector<std::string>;
 
-std::string show(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-    return buf;
-}
-
 bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }
 bool exact(double x) { return std::fabs(x) < exactyen; }
 
@@ -223,6 +217,12 @@ std::vector<std::string> planviolations(const Plan& plan) {
     checkrenderings(out, plan);
     checkreport(out, plan);
     return out;
+}
+
+std::string show(double x) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    return buf;
 }
 
 }  // namespace torvika

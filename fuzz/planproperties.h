@@ -12,6 +12,10 @@ namespace torvika {
 // hold every yen and the sums are as exact as the arithmetic allows.
 inline constexpr double exactyen = 9007199254740992.0;  // 2^53
 
+// A value with every digit a double holds, for the lines that say what
+// failed.
+std::string show(double x);
+
 // What must hold for every plan the computation accepts: the payment split,
 // the totals, finite figures, the renderings and the report's layout.
 // Returns one line for each property that fails; empty when all hold.

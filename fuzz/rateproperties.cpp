@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "planproperties.h"
 #include "quicktable.h"
 #include "rates.h"
 
@@ -11,12 +12,6 @@ namespace torvika {
 namespace {
 
 using Violations = std::vector<std::string>;
-
-std::string show(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-    return buf;
-}
 
 bool rate(double x) { return std::isfinite(x) && x >= 0; }
 

@@ -15,12 +15,6 @@ namespace {
 using Violations = std::vector<std::string>;
 using Rows = std::vector<ScheduleRow>;
 
-std::string show(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-    return buf;
-}
-
 std::string payment(std::size_t i) { return "payment " + std::to_string(i + 1) + ": "; }
 
 bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }

@@ -2,6 +2,7 @@
 
 #include "inputarea.h"
 #include "mainwindow.h"
+#include "message.h"
 #include "report.h"
 #include "resultsheet.h"
 
@@ -52,8 +53,8 @@ void MainWindow::calc(int fileout) {
     if (fileout == 1) {
         // The sheet stays filled; the user learns why the file is missing.
         if (const auto error = writereport(plan)) {
-            showmessage(QString::fromUtf8(reportfilename) + u" を保存できませんでした\n"_s +
-                        QString::fromLocal8Bit(*error));
+            showmessage(
+                notsaved(QString::fromUtf8(reportfilename), QString::fromLocal8Bit(*error)));
         }
     }
 }

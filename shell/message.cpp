@@ -40,6 +40,10 @@ void showmessage(QWidget* parent, const QString& text) {
     parent->activateWindow();
 }
 
+QString notsaved(const QString& name, const QString& reason) {
+    return u"%1 を保存できませんでした\n%2"_s.arg(name, reason);
+}
+
 void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
 
 }  // namespace torvika

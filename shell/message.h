@@ -9,4 +9,8 @@ namespace torvika {
 // title: the one way the program tells the user something.
 void showmessage(QWidget* parent, const QString& text);
 
+// The message for a file that could not be written: its name, and the
+// system's reason on the next line.
+QString notsaved(const QString& name, const QString& reason);
+
 }  // namespace torvika

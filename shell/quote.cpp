@@ -1,7 +1,9 @@
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "mainwindow.h"
+#include "message.h"
 #include "printmodule.h"
 #include "quotecontent.h"
 #include "quotepages.h"
@@ -42,7 +44,7 @@ void MainWindow::savequote() {
     if (path.isEmpty()) return;
     const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
     if (const auto error = savequotepdf(content, japanesefont().family(), path))
-        showmessage(*error);
+        showmessage(notsaved(QFileInfo(path).fileName(), *error));
 }
 
 }  // namespace torvika

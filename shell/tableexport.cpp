@@ -62,8 +62,7 @@ void savefile(QWidget* parent, const QString& title, const QString& suggested,
         if (written) done += static_cast<std::size_t>(n);
     }
     if (written && file.commit()) return;
-    showmessage(parent, u"%1 を保存できませんでした\n%2"_s.arg(QFileInfo(path).fileName(),
-                                                               file.errorString()));
+    showmessage(parent, notsaved(QFileInfo(path).fileName(), file.errorString()));
 }
 
 QString spoken(QString caption) { return caption.remove(u'&'); }

@@ -29,50 +29,13 @@
 #include "rates.h"
 #include "render.h"
 #include "scheduletext.h"
+#include "shell_testsupport.h"
 #include "testfiles.h"
 
 using namespace Qt::StringLiterals;
 using torvika::MainWindow;
 
 namespace {
-
-// Answers every dialog a command opens, as a user would: the save dialog
-// with the name it proposes, the question whether to replace a file with
-// Yes, the print preview by closing it, a message with OK. Keeps what they
-// showed; without it a modal dialog would block the test for good.
-class Answers {
-public:
-    Answers() {
-        QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
-        timer.start(5);
-    }
-    QStringList messages;
-    int filedialogs = 0;
-    int previewpages = -1;
-
-private:
-    void answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            ++filedialogs;
-            // Queued, so that this timer is free to answer the question
-            // whether to replace a file that Return may open.
-            QMetaObject::invokeMethod(
-                dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); },
-                Qt::QueuedConnection);
-        } else if (modal && modal->inherits("QPrintPreviewDialog")) {
-            // The preview's toolbar shows "/ N" after the page number.
-            for (const QLabel* label : modal->findChildren<QLabel*>())
-                if (label->text().startsWith(u"/ "_s)) previewpages = label->text().mid(2).toInt();
-            qobject_cast<QDialog*>(modal)->reject();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* replace = box->button(QMessageBox::Yes)) return replace->click();
-            messages << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    }
-    QTimer timer;
-};
 
 // 36 payments with a bonus addition in bonus months and the customer's income.
 const QStringList bonusplan = {u"500000"_s, u"50000"_s,  u"30000"_s, u"12"_s,
@@ -137,7 +100,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     QString startdir;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Answers> answers;
+    std::unique_ptr<torvika::Modals> answers;
 
     QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
@@ -165,7 +128,7 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        answers = std::make_unique<Answers>();
+        answers = std::make_unique<torvika::Modals>();
     }
 
     void cleanup() {
@@ -195,8 +158,8 @@ private slots:
     void pdfStatesThePlanAsTheSheetShowsIt() {
         calculate(bonusplan);
         action(u"mnupdf"_s)->trigger();
-        QCOMPARE(answers->filedialogs, 1);
-        QVERIFY2(answers->messages.isEmpty(), qPrintable(answers->messages.join(u'\n')));
+        QCOMPARE(answers->savedialogs, 1);
+        QVERIFY2(answers->messages().isEmpty(), qPrintable(answers->messages().join(u'\n')));
         QCOMPARE(pdfpages(savedname), 2);
         const QString text = pdftext(savedname, 1);
         QVERIFY(text.contains(u"お支払いのご案内"_s));
@@ -329,8 +292,8 @@ private slots:
             calculate(inputs);
         }
         action(command)->trigger();
-        QCOMPARE(answers->messages, messages);
-        QCOMPARE(answers->filedialogs, 0);
+        QCOMPARE(answers->messages(), messages);
+        QCOMPARE(answers->savedialogs, 0);
         QCOMPARE(answers->previewpages, -1);
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
     }
@@ -343,7 +306,7 @@ private slots:
         press(Qt::Key_P);
         QVERIFY(printsupportloaded());
         QCOMPARE(answers->previewpages, 2);  // the conditions, then the schedule
-        QVERIFY(answers->messages.isEmpty());
+        QVERIFY(answers->messages().isEmpty());
     }
 
     void pdfThatCannotBeWrittenIsShownAndTheOldFileKept() {
@@ -353,7 +316,8 @@ private slots:
             const FileSizeLimit limit(4096);
             action(u"mnupdf"_s)->trigger();
         }
-        QCOMPARE(answers->messages, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QCOMPARE(answers->messages(), QStringList{savedname + u" を保存できませんでした\n"_s +
+                                                  QString::fromLocal8Bit(std::strerror(EFBIG))});
         QCOMPARE(readfile(savedname), QByteArray("an earlier quote"));
         // No temporary file left behind.
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{savedname});
@@ -410,7 +374,7 @@ private slots:
         QGuiApplication::clipboard()->setText(u"something else"_s);
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QVERIFY(answers->messages.isEmpty());
+        QVERIFY(answers->messages().isEmpty());
     }
 };
 

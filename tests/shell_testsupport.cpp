@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 
 namespace torvika {
+
+using namespace Qt::StringLiterals;
 
 Modals::Modals() {
     QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -19,17 +22,24 @@ Modals::Modals() {
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             ++savedialogs;
-            if (savepath.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(savepath);
+            if (!savepath.isEmpty()) dialog->selectFile(savepath);
             // Later, as the Save button does: accepting may ask whether to
             // replace the file, a box this timer must be free to answer.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (modal && modal->inherits("QPrintPreviewDialog")) {
+            // The preview's toolbar shows "/ N" after the page number.
+            for (const QLabel* label : modal->findChildren<QLabel*>())
+                if (label->text().startsWith(u"/ "_s)) previewpages = label->text().mid(2).toInt();
+            qobject_cast<QDialog*>(modal)->reject();
         }
     });
     timer.start(5);
+}
+
+QStringList Modals::messages() const {
+    QStringList texts;
+    for (const Shown& box : shown) texts << box.text;
+    return texts;
 }
 
 }  // namespace torvika

@@ -16,15 +16,19 @@ struct Shown {
 };
 
 // Answers every modal box a window opens, as a user would: a message box is
-// read and confirmed, a save dialog is given the path set in savepath (or
-// cancelled when it is empty) and replacing a file there is confirmed. Without it a modal box would
-// block the test.
+// read and confirmed; a save dialog is given the path set in savepath, or
+// takes the name it proposes when that is empty, and replacing a file there
+// is confirmed; a print preview is read and closed. Without it a modal box
+// would block the test.
 class Modals {
 public:
     Modals();
+    QStringList messages() const;
+
     std::vector<Shown> shown;
     QString savepath;
     int savedialogs = 0;
+    int previewpages = -1;  // the pages the last print preview showed
 
 private:
     QTimer timer;
