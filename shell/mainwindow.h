@@ -12,7 +12,9 @@ class QToolBar;
 
 namespace torvika {
 
+class BudgetWindow;
 class InputArea;
+class QuickWindow;
 class ResultSheet;
 class ScheduleWindow;
 
@@ -30,6 +32,8 @@ struct Commands {
     QAction* keisanfile = nullptr;   // ファイル出力
     QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* yoteihyou = nullptr;    // お支払い予定表
+    QAction* hayamihyou = nullptr;   // 回数別早見表
+    QAction* yosan = nullptr;        // 予算から計算
     QAction* about = nullptr;        // About
 };
 
@@ -54,6 +58,8 @@ public:
     void mnukekkacopy_Click();
     void mnuabout_Click();
     void mnuyoteihyou_Click();
+    void mnuhayamihyou_Click();
+    void mnuyosan_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
 
@@ -81,6 +87,12 @@ public:
     // and after a rejection.
     const std::optional<Plan>& plan() const { return shown; }
 
+    // For the windows that answer with an input: puts text into one input
+    // field (in the order of PlanInput) and calculates, as Calculate does.
+    void calculatewith(std::size_t field, const QString& text);
+    // The inputs as typed now, calculated or not.
+    PlanInput typedinput() const;
+
 signals:
     void planchanged();
 
@@ -102,7 +114,9 @@ private:
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;
-    ScheduleWindow* schedule = nullptr;  // made when first asked for
+    ScheduleWindow* schedule = nullptr;  // made when first asked for, as the two below
+    QuickWindow* quick = nullptr;
+    BudgetWindow* budget = nullptr;
     QToolBar* toolbar = nullptr;
     QLabel* ratepanel = nullptr;   // status-bar panel 1
     QLabel* roundpanel = nullptr;  // status-bar panel 2
