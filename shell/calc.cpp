@@ -71,6 +71,13 @@ void MainWindow::applysettings(Settings settings) {
     if (shown) setplan(*plan);
 }
 
+void MainWindow::calculatewith(std::size_t field, const QString& text) {
+    inputs->fields()[field]->setText(text);
+    calc(0);
+}
+
+PlanInput MainWindow::typedinput() const { return readinput(inputs->texts()); }
+
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();

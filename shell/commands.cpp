@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include "budgetwindow.h"
+#include "csv.h"
 #include "mainwindow.h"
+#include "quickwindow.h"
 #include "schedulewindow.h"
 #include "settings.h"
 #include "statusdialog.h"
@@ -66,7 +69,11 @@ void MainWindow::buildmenus() {
     commands.yoteihyou = command(this, u"mnuyoteihyou"_s, u"お支払い予定表(&P)..."_s,
                                  &MainWindow::mnuyoteihyou_Click);
     commands.yoteihyou->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    keisan->addAction(commands.yoteihyou);
+    commands.hayamihyou = command(this, u"mnuhayamihyou"_s, u"回数別早見表(&H)..."_s,
+                                  &MainWindow::mnuhayamihyou_Click);
+    commands.yosan =
+        command(this, u"mnuyosan"_s, u"予算から計算(&B)..."_s, &MainWindow::mnuyosan_Click);
+    keisan->addActions({commands.yoteihyou, commands.hayamihyou, commands.yosan});
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
@@ -121,6 +128,38 @@ void MainWindow::mnuyoteihyou_Click() {
         schedule->showplan(shown);
     }
     raisewindow(schedule);
+}
+
+// The plan on the sheet across the usual payment counts. A row chosen there
+// becomes the count on the sheet, which the table then follows.
+void MainWindow::mnuhayamihyou_Click() {
+    if (!needplan()) return;
+    if (!quick) {
+        quick = new QuickWindow(this);
+        connect(this, &MainWindow::planchanged, quick, [this] { quick->showplan(shown, current); });
+        connect(quick, &QuickWindow::countpicked, this,
+                [this](int count) { calculatewith(4, QString::number(count)); });
+        quick->showplan(shown, current);
+    }
+    raisewindow(quick);
+}
+
+// Planning from a monthly budget needs no plan yet: it starts from the
+// inputs as typed, taken again at every calculation and every time the
+// window is asked for.
+void MainWindow::mnuyosan_Click() {
+    if (!budget) {
+        budget = new BudgetWindow(this);
+        connect(this, &MainWindow::planchanged, budget,
+                [this] { budget->setinputs(typedinput(), current); });
+        connect(budget, &BudgetWindow::countpicked, this,
+                [this](int count) { calculatewith(4, QString::number(count)); });
+        connect(budget, &BudgetWindow::pricepicked, this, [this](double price) {
+            calculatewith(0, QString::fromStdString(plainyen(price)));
+        });
+    }
+    budget->setinputs(typedinput(), current);
+    raisewindow(budget);
 }
 
 }  // namespace torvika

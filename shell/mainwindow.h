@@ -13,7 +13,9 @@ class QToolBar;
 
 namespace torvika {
 
+class BudgetWindow;
 class InputArea;
+class QuickWindow;
 class ResultSheet;
 class ScheduleWindow;
 
@@ -31,6 +33,8 @@ struct Commands {
     QAction* keisanfile = nullptr;   // ファイル出力
     QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* yoteihyou = nullptr;    // お支払い予定表
+    QAction* hayamihyou = nullptr;   // 回数別早見表
+    QAction* yosan = nullptr;        // 予算から計算
     QAction* about = nullptr;        // About
 };
 
@@ -55,6 +59,8 @@ public:
     void mnukekkacopy_Click();
     void mnuabout_Click();
     void mnuyoteihyou_Click();
+    void mnuhayamihyou_Click();
+    void mnuyosan_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
 
@@ -86,6 +92,12 @@ public:
     // schedule window, else the month after today.
     YearMonth firstpaymentmonth() const;
 
+    // For the windows that answer with an input: puts text into one input
+    // field (in the order of PlanInput) and calculates, as Calculate does.
+    void calculatewith(std::size_t field, const QString& text);
+    // The inputs as typed now, calculated or not.
+    PlanInput typedinput() const;
+
 signals:
     void planchanged();
 
@@ -107,7 +119,9 @@ private:
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;
-    ScheduleWindow* schedule = nullptr;  // made when first asked for
+    ScheduleWindow* schedule = nullptr;  // made when first asked for, as the two below
+    QuickWindow* quick = nullptr;
+    BudgetWindow* budget = nullptr;
     QToolBar* toolbar = nullptr;
     QLabel* ratepanel = nullptr;   // status-bar panel 1
     QLabel* roundpanel = nullptr;  // status-bar panel 2

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "csv.h"
-#include "render.h"
+#include "planline.h"
 #include "schedulemodel.h"
 #include "tableexport.h"
 
@@ -20,21 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An amount in a sentence: grouped like the sheet, but 0 is written.
-QString yen(double x) {
-    const std::string text = fmtyen(x);
-    return (text.empty() ? u"0"_s : QString::fromStdString(text)) + u"円"_s;
-}
-
-QString planline(const Plan& p) {
-    const QString method = p.method == RateMethod::addon ? u"アドオン"_s : u"実質年率"_s;
-    return u"商品代金 %1　頭金 %2　支払回数 %3回　利率 %4％（%5）"_s.arg(
-        yen(p.input.price), yen(p.input.downpay), QString::number(p.input.count),
-        QString::fromStdString(fmtrate(p.input.rate)), method);
-}
-
 QString totalsline(const Plan& p) {
-    return u"④分割払手数料 %1　⑤分割支払金合計 %2"_s.arg(yen(p.fee), yen(p.insttotal));
+    return u"④分割払手数料 %1　⑤分割支払金合計 %2"_s.arg(yentext(p.fee), yentext(p.insttotal));
 }
 
 }  // namespace

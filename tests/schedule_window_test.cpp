@@ -55,6 +55,7 @@ class ScheduleWindowTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
+    QString startdir;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<Modals> modals;
 
@@ -72,7 +73,9 @@ private:
 
 private slots:
     void init() {
+        startdir = QDir::currentPath();
         dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir->path()));                 // where a report would go
         window = std::make_unique<MainWindow>(Settings{1, 0});  // add-on, truncate
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -82,6 +85,7 @@ private slots:
     void cleanup() {
         modals.reset();
         window.reset();
+        QDir::setCurrent(startdir);
         dir.reset();
     }
 

@@ -18,3 +18,14 @@ target_link_libraries(schedule_window_tests PRIVATE shell shell_testsupport Qt6:
 target_compile_definitions(schedule_window_tests PRIVATE QT_NO_CAST_FROM_ASCII)
 add_test(NAME schedule_window COMMAND schedule_window_tests)
 set_tests_properties(schedule_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The 回数別早見表 and 予算から計算 windows: following the plan, figures,
+# CSV, and answers put back into the main window.
+foreach(window quick budget)
+    add_executable(${window}_window_tests ${window}_window_test.cpp)
+    target_link_libraries(${window}_window_tests PRIVATE shell shell_testsupport Qt6::Test
+        torvika_warnings)
+    target_compile_definitions(${window}_window_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+    add_test(NAME shell_${window}_window COMMAND ${window}_window_tests)
+    set_tests_properties(shell_${window}_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "plan.h"
+
+namespace torvika {
+
+// An amount in a sentence: grouped like the sheet, but 0 is written, with 円.
+QString yentext(double x);
+
+// The inputs of a plan in one line, for the windows that show it in another
+// form: 商品代金, 頭金, 支払回数 and 利率 with its method.
+QString planline(const Plan& plan);
+
+}  // namespace torvika

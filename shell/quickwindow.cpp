@@ -1,0 +1,148 @@
+#include "quickwindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "feechart.h"
+#include "planline.h"
+#include "quickcells.h"
+#include "quickmodel.h"
+#include "tableexport.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<FeePoint> feesof(const std::vector<QuickRow>& rows) {
+    std::vector<FeePoint> fees;
+    for (const QuickRow& row : rows) {
+        if (const auto* plan = std::get_if<Plan>(&row.result))
+            fees.push_back({row.count, plan->fee});
+    }
+    return fees;
+}
+
+}  // namespace
+
+QuickWindow::QuickWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      summary(new QLabel(this)),
+      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
+      view(new RowTable(this)),
+      model(new QuickModel(this)),
+      chart(new FeeChart(this)) {
+    setObjectName(u"回数別早見表"_s);
+    setWindowTitle(u"回数別早見表"_s);
+
+    summary->setObjectName(u"計画"_s);
+    save->setObjectName(u"CSV保存"_s);
+    save->setAccessibleName(spoken(save->text()));
+    view->setObjectName(u"早見表"_s);
+    view->setAccessibleName(u"回数別早見表"_s);
+    view->setModel(model);
+    // Headers that stay as they are whatever the selection, and rows as close
+    // as a list's, so all the counts fit without scrolling.
+    view->horizontalHeader()->setHighlightSections(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    chart->setObjectName(u"手数料グラフ"_s);
+    chart->setAccessibleName(u"回数別の手数料のグラフ"_s);
+    auto* hint =
+        new QLabel(u"行を選んで Enter キーかダブルクリックで、その回数で計算します。"_s, this);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(hint, 1);
+    controls->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(view, 3);
+    layout->addWidget(chart, 2);
+    layout->addLayout(controls);
+    resize(900, 640);
+    view->setFocus();  // the keyboard starts in the table
+
+    connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
+    connect(save, &QPushButton::clicked, this, &QuickWindow::savecsv);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &QuickWindow::savecsv);
+}
+
+// Esc closes the window, as it closes a dialog.
+void QuickWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The table is the plan on the sheet with only the count changed; the row of
+// that count is the one selected, ready for the arrow keys.
+void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
+    view->clearSpans();
+    if (!plan) {
+        summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
+        model->settable({}, {});
+        chart->setfees({}, 0);
+        save->setEnabled(false);
+        return;
+    }
+    summary->setText(planline(*plan));
+    model->settable(quicktable(plan->input, settings), plan->input);
+    chart->setfees(feesof(model->table()), plan->input.count);
+    save->setEnabled(true);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (std::holds_alternative<Rejection>(model->table()[static_cast<std::size_t>(r)].result))
+            view->setSpan(r, 1, 1, model->columnCount() - 1);
+    }
+    fitcolumns();
+    if (!isVisible()) resize(tablewidth(), height());
+    const int current = model->rowof(plan->input.count);
+    view->selectRow(current);
+    view->scrollTo(model->index(current, 0));
+}
+
+// Every column as wide as its header or its widest figure, with room to
+// tell neighbouring figures apart.
+void QuickWindow::fitcolumns() {
+    view->resizeColumnsToContents();
+    const int room = 2 * view->fontMetrics().averageCharWidth();
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, header->sectionSize(c) + room);
+}
+
+// The width at which the window shows every column and no empty band after
+// them: what it takes when it opens.
+int QuickWindow::tablewidth() const {
+    const QMargins margins = layout()->contentsMargins();
+    return view->horizontalHeader()->length() + 2 * view->frameWidth() +
+           view->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+}
+
+// A count the plan refuses has no figures to show on the sheet; choosing it
+// only sounds the bell.
+void QuickWindow::pick(const QModelIndex& index) {
+    const QuickRow& row = model->table()[static_cast<std::size_t>(index.row())];
+    if (std::holds_alternative<Rejection>(row.result)) {
+        QApplication::beep();
+        return;
+    }
+    emit countpicked(row.count);
+}
+
+void QuickWindow::savecsv() {
+    if (model->rowCount() == 0) return;
+    savefile(this, u"CSV保存"_s, u"回数別早見表.csv"_s, u"CSV (*.csv)"_s,
+             quickcsv(model->table(), model->tableinput()));
+}
+
+}  // namespace torvika

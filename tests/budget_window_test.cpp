@@ -1,0 +1,120 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "mainwindow.h"
+#include "shell_testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvika {
+
+namespace {
+
+const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
+                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
+                                u"ボーナス手取り_t"_s};
+
+// 298,000 yen, 50,000 down, 30,000 added in bonus months, 12.5 % effective,
+// 24 payments.
+const QStringList quote = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s};
+
+double yen(const QString& text) { return QString(text).remove(u',').toDouble(); }
+
+}  // namespace
+
+class BudgetWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Modals> modals;
+
+    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QString sheet(const QString& name) { return field(name)->text(); }
+    QWidget* budget() { return window->findChild<QWidget*>(u"予算から計算"_s); }
+    QLineEdit* monthly() { return budget()->findChild<QLineEdit*>(u"月々の予算"_s); }
+    QString answer(const QString& name) { return budget()->findChild<QLabel*>(name)->text(); }
+    QPushButton* button(const QString& name) { return budget()->findChild<QPushButton*>(name); }
+
+    void calculate(const QStringList& values) {
+        for (int i = 0; i < 7; ++i) field(inputnames[i])->setText(values[i]);
+        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+    }
+    void openbudget() {
+        window->findChild<QAction*>(u"mnuyosan"_s)->trigger();
+        QVERIFY(budget());
+        QTRY_VERIFY(budget()->isActiveWindow());
+    }
+    // What the sheet shows for the two monthly payments, both within budget.
+    void paymentswithin(double limit) {
+        QVERIFY(!sheet(u"分割支払金1結果"_s).isEmpty());
+        QVERIFY(yen(sheet(u"分割支払金1結果"_s)) <= limit);
+        QVERIFY(yen(sheet(u"分割支払金2結果"_s)) <= limit);
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<MainWindow>(Settings{0, 0});  // effective, truncate
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        modals = std::make_unique<Modals>();
+    }
+
+    void cleanup() {
+        modals.reset();
+        window.reset();
+    }
+
+    // Worked out by trying every count and every price apart from the
+    // engine: 19 payments need 10,600 a month; at 24 payments 367,077 yen
+    // would need a first payment of 10,001.
+    void answersGoIntoTheMainWindow() {
+        calculate(quote);
+        openbudget();
+        QCOMPARE(budget()->windowTitle(), u"予算から計算"_s);
+        QCOMPARE(monthly()->accessibleName(), u"月々の予算"_s);
+        QCOMPARE(monthly()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(button(u"この回数で計算"_s)->accessibleName(), u"この回数で計算(N)"_s);
+        QVERIFY(!button(u"この回数で計算"_s)->isEnabled());  // nothing asked yet
+
+        monthly()->setText(u"１００００"_s);  // read as the main window reads
+        QCOMPARE(answer(u"最少回数"_s),
+                 u"最少の支払回数　20回（1回目 9,314円、2回目以降 9,300円）"_s);
+        QCOMPARE(answer(u"最高代金"_s),
+                 u"最高の商品代金　367,076円（24回払い、1回目 10,000円、2回目以降 10,000円）"_s);
+
+        QTest::mouseClick(button(u"この回数で計算"_s), Qt::LeftButton);
+        QCOMPARE(sheet(u"支払い回数_t"_s), u"20"_s);
+        paymentswithin(10000);
+        // The price answer follows the new count.
+        QCOMPARE(answer(u"最高代金"_s),
+                 u"最高の商品代金　308,859円（20回払い、1回目 10,000円、2回目以降 9,900円）"_s);
+
+        QTest::mouseClick(button(u"この代金で計算"_s), Qt::LeftButton);
+        QCOMPARE(sheet(u"商品代金_t"_s), u"308859"_s);
+        QCOMPARE(sheet(u"商品代金結果"_s), u"308,859"_s);
+        paymentswithin(10000);
+        QVERIFY(modals->shown.empty());
+    }
+
+    void aBudgetTooSmallHasNoAnswer() {
+        calculate(quote);
+        openbudget();
+        QTest::keyClicks(monthly(), u"99"_s);
+        QCOMPARE(answer(u"最少回数"_s), u"この予算で収まる支払回数はありません"_s);
+        QCOMPARE(answer(u"最高代金"_s), u"24回払いでこの予算に収まる商品代金はありません"_s);
+        QVERIFY(!button(u"この回数で計算"_s)->isEnabled());
+        QVERIFY(!button(u"この代金で計算"_s)->isEnabled());
+        QTest::keyClick(monthly(), Qt::Key_Escape);
+        QVERIFY(!budget()->isVisible());
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::BudgetWindowTest)
+#include "budget_window_test.moc"
