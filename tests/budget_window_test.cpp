@@ -14,10 +14,6 @@ namespace torvika {
 
 namespace {
 
-const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
-                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
-                                u"ボーナス手取り_t"_s};
-
 // 298,000 yen, 50,000 down, 30,000 added in bonus months, 12.5 % effective,
 // 24 payments.
 const QStringList quote = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s};

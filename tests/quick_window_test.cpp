@@ -22,10 +22,6 @@ namespace torvika {
 
 namespace {
 
-const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
-                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
-                                u"ボーナス手取り_t"_s};
-
 // 298,000 yen, 50,000 down, 30,000 added in bonus months, 12.5 % effective,
 // 24 payments. Sixty payments would carry 300,000 of bonus additions on
 // 248,000 financed.

@@ -106,10 +106,8 @@ private:
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
 
     void calculate(const QStringList& inputs) {
-        const QStringList names = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
-                                   u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
-                                   u"ボーナス手取り_t"_s};
-        for (qsizetype i = 0; i < names.size(); ++i) field(names[i])->setText(inputs[i]);
+        for (qsizetype i = 0; i < torvika::inputnames.size(); ++i)
+            field(torvika::inputnames[i])->setText(inputs[i]);
         action(u"mnukeisanjikou"_s)->trigger();
     }
 

@@ -24,10 +24,6 @@ namespace torvika {
 
 namespace {
 
-const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
-                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
-                                u"ボーナス手取り_t"_s};
-
 // 100,000 yen at 8.31 % add-on over 12 payments: fee 8,310, the first
 // payment 9,310, the others 9,000; the fee shared by the rule of 78.
 const QStringList fixture = {u"100000"_s, u""_s, u""_s, u"8.31"_s, u"12"_s, u""_s, u""_s};

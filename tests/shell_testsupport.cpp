@@ -9,6 +9,10 @@ namespace torvika {
 
 using namespace Qt::StringLiterals;
 
+const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
+                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
+                                u"ボーナス手取り_t"_s};
+
 Modals::Modals() {
     QObject::connect(&timer, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();

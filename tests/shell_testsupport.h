@@ -2,10 +2,14 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <vector>
 
 namespace torvika {
+
+// The object names of the seven input fields, in the order of PlanInput.
+extern const QStringList inputnames;
 
 // What a message box showed before the test pressed its OK button.
 struct Shown {

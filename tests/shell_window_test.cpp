@@ -36,10 +36,7 @@ namespace {
 
 using torvika::Shown;
 using Messages = torvika::Modals;
-
-const QStringList inputnames = {u"商品代金_t"_s,      u"頭金_t"_s,       u"ボーナス加算額_t"_s,
-                                u"利率_t"_s,          u"支払い回数_t"_s, u"月手取り_t"_s,
-                                u"ボーナス手取り_t"_s};
+using torvika::inputnames;
 
 const QStringList resultnames = [] {
     QStringList names;
