@@ -1,7 +1,6 @@
 #include "budgetwindow.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +43,7 @@ QLabel* answerline(QWidget* parent, const QString& name) {
 }  // namespace
 
 BudgetWindow::BudgetWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : SideWindow(parent),
       budget(new QLineEdit(this)),
       countanswer(answerline(this, u"最少回数"_s)),
       usecount(button(this, u"この回数で計算(&N)"_s, u"この回数で計算"_s)),
@@ -83,15 +82,6 @@ BudgetWindow::BudgetWindow(QWidget* parent)
     connect(usecount, &QPushButton::clicked, this, [this] { emit countpicked(*fewest); });
     connect(useprice, &QPushButton::clicked, this, [this] { emit pricepicked(*highest); });
     answer();
-}
-
-// Esc closes the window, as it closes a dialog.
-void BudgetWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void BudgetWindow::setinputs(const PlanInput& input, Settings settings) {

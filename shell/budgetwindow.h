@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "modes.h"
 #include "planinput.h"
+#include "sidewindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace torvika {
 // main window holds them, the fewest payments that keep every monthly
 // payment within the budget and the highest 商品代金 the current count
 // allows, each ready to be put into the main window.
-class BudgetWindow : public QWidget {
+class BudgetWindow : public SideWindow {
     Q_OBJECT
 
 public:
@@ -29,9 +29,6 @@ public:
 signals:
     void countpicked(int count);
     void pricepicked(double price);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void answer();

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,7 +33,7 @@ std::vector<FeePoint> feesof(const std::vector<QuickRow>& rows) {
 }  // namespace
 
 QuickWindow::QuickWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : SideWindow(parent),
       summary(new QLabel(this)),
       save(new QPushButton(u"CSV保存(&S)..."_s, this)),
       view(new RowTable(this)),
@@ -73,15 +72,6 @@ QuickWindow::QuickWindow(QWidget* parent)
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
     connect(save, &QPushButton::clicked, this, &QuickWindow::savecsv);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &QuickWindow::savecsv);
-}
-
-// Esc closes the window, as it closes a dialog.
-void QuickWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // The table is the plan on the sheet with only the count changed; the row of

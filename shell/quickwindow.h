@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <optional>
 
 #include "plan.h"
+#include "sidewindow.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ class RowTable;
 // The window 回数別早見表: the plan on the sheet made again for each payment
 // count shops quote, side by side with its 実質年率, and the fee of each
 // count as a chart. Empty, with the reason, while there is no plan.
-class QuickWindow : public QWidget {
+class QuickWindow : public SideWindow {
     Q_OBJECT
 
 public:
@@ -29,9 +29,6 @@ public:
 signals:
     // The user chose a row to calculate with: Enter or a double click.
     void countpicked(int count);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitcolumns();

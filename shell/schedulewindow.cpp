@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -32,7 +31,7 @@ YearMonth monthafter(QDate date) {
 }
 
 ScheduleWindow::ScheduleWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : SideWindow(parent),
       summary(new QLabel(this)),
       totals(new QLabel(this)),
       firstmonth(new QDateEdit(this)),
@@ -74,15 +73,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
             [this] { model->setfirstmonth(pickedmonth()); });
     connect(save, &QPushButton::clicked, this, &ScheduleWindow::savecsv);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &ScheduleWindow::savecsv);
-}
-
-// Esc closes the window, as it closes a dialog.
-void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ScheduleWindow::showplan(const std::optional<Plan>& plan) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <optional>
 
 #include "schedule.h"
+#include "sidewindow.h"
 
 class QDate;
 class QDateEdit;
@@ -22,16 +22,13 @@ class ScheduleModel;
 // falls.
 YearMonth monthafter(QDate date);
 
-class ScheduleWindow : public QWidget {
+class ScheduleWindow : public SideWindow {
 public:
     explicit ScheduleWindow(QWidget* parent);
 
     void showplan(const std::optional<Plan>& plan);
     RowTable* table() const { return view; }
     YearMonth pickedmonth() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void savecsv();
