@@ -26,22 +26,16 @@ class BudgetWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Modals> modals;
+    std::unique_ptr<ShownWindow> app;
 
-    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
-    QString sheet(const QString& name) { return field(name)->text(); }
-    QWidget* budget() { return window->findChild<QWidget*>(u"予算から計算"_s); }
+    QString sheet(const QString& name) { return app->field(name)->text(); }
+    QWidget* budget() { return app->window->findChild<QWidget*>(u"予算から計算"_s); }
     QLineEdit* monthly() { return budget()->findChild<QLineEdit*>(u"月々の予算"_s); }
     QString answer(const QString& name) { return budget()->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const QString& name) { return budget()->findChild<QPushButton*>(name); }
 
-    void calculate(const QStringList& values) {
-        for (int i = 0; i < 7; ++i) field(inputnames[i])->setText(values[i]);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
-    }
     void openbudget() {
-        window->findChild<QAction*>(u"mnuyosan"_s)->trigger();
+        app->window->findChild<QAction*>(u"mnuyosan"_s)->trigger();
         QVERIFY(budget());
         QTRY_VERIFY(budget()->isActiveWindow());
     }
@@ -54,22 +48,17 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<MainWindow>(Settings{0, 0});  // effective, truncate
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        modals = std::make_unique<Modals>();
+        app = std::make_unique<ShownWindow>(Settings{0, 0});  // effective, truncate
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-    }
+    void cleanup() { app.reset(); }
 
     // Worked out by trying every count and every price apart from the
     // engine: 19 payments need 10,600 a month; at 24 payments 367,077 yen
     // would need a first payment of 10,001.
     void answersGoIntoTheMainWindow() {
-        calculate(quote);
+        app->calculate(quote);
         openbudget();
         QCOMPARE(budget()->windowTitle(), u"予算から計算"_s);
         QCOMPARE(monthly()->accessibleName(), u"月々の予算"_s);
@@ -94,11 +83,11 @@ private slots:
         QCOMPARE(sheet(u"商品代金_t"_s), u"308859"_s);
         QCOMPARE(sheet(u"商品代金結果"_s), u"308,859"_s);
         paymentswithin(10000);
-        QVERIFY(modals->shown.empty());
+        QVERIFY(app->modals.shown.empty());
     }
 
     void aBudgetTooSmallHasNoAnswer() {
-        calculate(quote);
+        app->calculate(quote);
         openbudget();
         QTest::keyClicks(monthly(), u"99"_s);
         QCOMPARE(answer(u"最少回数"_s), u"この予算で収まる支払回数はありません"_s);

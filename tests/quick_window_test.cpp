@@ -2,14 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -71,14 +69,10 @@ class QuickWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString startdir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Modals> modals;
+    std::unique_ptr<ShownWindow> app;
 
-    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
-    QString sheet(const QString& name) { return field(name)->text(); }
-    QWidget* quick() { return window->findChild<QWidget*>(u"回数別早見表"_s); }
+    QString sheet(const QString& name) { return app->field(name)->text(); }
+    QWidget* quick() { return app->window->findChild<QWidget*>(u"回数別早見表"_s); }
     QTableView* table() { return quick()->findChild<QTableView*>(u"早見表"_s); }
     QString cell(int row, int column) {
         return table()->model()->index(row, column).data().toString();
@@ -100,12 +94,8 @@ private:
         return rows;
     }
 
-    void calculate(const QStringList& values) {
-        for (int i = 0; i < 7; ++i) field(inputnames[i])->setText(values[i]);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
-    }
     void openquick() {
-        window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+        app->window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
         QVERIFY(quick());
         // The platform activates the window before the application knows.
         QTRY_VERIFY(quick()->isActiveWindow());
@@ -113,24 +103,14 @@ private:
 
 private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        startdir = QDir::currentPath();
-        QDir::setCurrent(dir->path());  // where the main window would write its report
-        window = std::make_unique<MainWindow>(Settings{0, 0});  // effective, truncate
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        modals = std::make_unique<Modals>();
+        app = std::make_unique<ShownWindow>(Settings{0, 0});  // effective, truncate
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-        QDir::setCurrent(startdir);
-        dir.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void menuOffersBothWindowsAfterTheSchedule() {
-        const auto* keisan = window->findChild<QMenu*>(u"mnukeisan"_s);
+        const auto* keisan = app->window->findChild<QMenu*>(u"mnukeisan"_s);
         QStringList items;
         for (const QAction* a : keisan->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
         QCOMPARE(items.mid(items.indexOf(u"お支払い予定表(&P)..."_s)),
@@ -139,9 +119,9 @@ private slots:
     }
 
     void beforeACalculationItAsksForOne() {
-        window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
-        QCOMPARE(modals->shown.size(), std::size_t(1));
-        QCOMPARE(modals->shown.front().text, u"先に計算を実行してください"_s);
+        app->window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QCOMPARE(app->modals.shown.front().text, u"先に計算を実行してください"_s);
         QVERIFY(!quick());
     }
 
@@ -150,7 +130,7 @@ private slots:
     // 248,000 − 4 × 30,000 + 33,573 as 23 × 6,700 and 7,473, and the
     // payments discount to ③ at 11.508 % a year.
     void showsEveryCountWithTheCurrentOneSelected() {
-        calculate(quote);
+        app->calculate(quote);
         openquick();
         QCOMPARE(quick()->windowTitle(), u"回数別早見表"_s);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
@@ -171,21 +151,21 @@ private slots:
         QVERIFY(!quick()->findChild<QWidget*>(u"手数料グラフ"_s)->accessibleName().isEmpty());
 
         // A count shops do not quote gets a row of its own, selected.
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
-        field(inputnames[4])->setText(u"25"_s);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+        app->window->activateWindow();
+        QTRY_VERIFY(app->window->isActiveWindow());
+        app->field(inputnames[4])->setText(u"25"_s);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(table()->model()->rowCount(), 16);
         QCOMPARE(cell(11, 0), u"25"_s);
         QCOMPARE(selectedrows(), QList<int>{11});
 
         // Settings in effect at once: the add-on method's fee is 12.5 % of ③.
-        window->applysettings(Settings{1, 0});
+        app->window->applysettings(Settings{1, 0});
         QCOMPARE(cell(rowof(24), 4), u"31,000"_s);
     }
 
     void enterOrADoubleClickCalculatesWithThatCount() {
-        calculate(quote);
+        app->calculate(quote);
         openquick();
         QTest::keyClick(table(), Qt::Key_Up);
         QTest::keyClick(table(), Qt::Key_Up);
@@ -207,17 +187,17 @@ private slots:
         table()->setCurrentIndex(table()->model()->index(rowof(60), 0));
         QTest::keyClick(table(), Qt::Key_Enter);
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
-        QVERIFY(modals->shown.empty());
+        QVERIFY(app->modals.shown.empty());
     }
 
     void savesAndCopiesTheTable() {
-        window->applysettings(Settings{1, 0});  // add-on
-        calculate(addon);
+        app->window->applysettings(Settings{1, 0});  // add-on
+        app->calculate(addon);
         openquick();
-        modals->savepath = dir->filePath(u"quick.csv"_s);
+        app->modals.savepath = app->folder.filepath(u"quick.csv"_s);
         QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(modals->savedialogs, 1);
-        QFile csv(modals->savepath);
+        QCOMPARE(app->modals.savedialogs, 1);
+        QFile csv(app->modals.savepath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll(), QByteArray(addoncsv));
         QVERIFY(!QFile::exists(u"calc.txt"_s));  // the window's Ctrl+S, not the report's
@@ -243,7 +223,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(int, count);
         QFETCH(QString, reason);
-        calculate(inputs);
+        app->calculate(inputs);
         openquick();
         QStringList expected(header.size(), QString());
         expected[0] = QString::number(count);
@@ -252,9 +232,9 @@ private slots:
     }
 
     void emptyWithTheReasonWhileThereIsNoPlan() {
-        calculate(quote);
+        app->calculate(quote);
         openquick();
-        window->findChild<QAction*>(u"mnusinki"_s)->trigger();
+        app->window->findChild<QAction*>(u"mnusinki"_s)->trigger();
         QCOMPARE(table()->model()->rowCount(), 0);
         QVERIFY(!quick()->findChild<QLabel*>(u"計画"_s)->text().isEmpty());
         QVERIFY(!quick()->findChild<QPushButton*>(u"CSV保存"_s)->isEnabled());

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,14 +13,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <csignal>
 #include <cstring>
 #include <memory>
 
+#include "filesizelimit.h"
 #include "mainwindow.h"
 #include "quotecontent.h"
 #include "quotepdf.h"
@@ -33,7 +30,6 @@
 #include "testfiles.h"
 
 using namespace Qt::StringLiterals;
-using torvika::MainWindow;
 
 namespace {
 
@@ -74,97 +70,59 @@ void writefile(const QString& name, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// A file-size limit for the duration of a test: past it a write fails with
-// EFBIG instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit limited = before;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
-
 }  // namespace
 
 class Quote : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString startdir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<torvika::Modals> answers;
+    std::unique_ptr<torvika::ShownWindow> app;
 
-    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
-    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
-
-    void calculate(const QStringList& inputs) {
-        for (qsizetype i = 0; i < torvika::inputnames.size(); ++i)
-            field(torvika::inputnames[i])->setText(inputs[i]);
-        action(u"mnukeisanjikou"_s)->trigger();
-    }
+    QAction* action(const QString& name) { return app->window->findChild<QAction*>(name); }
 
     // Ctrl plus key (and Shift) pressed with the cursor in the price field.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        field(u"商品代金_t"_s)->setFocus();
-        QTest::keyClick(field(u"商品代金_t"_s), key, modifiers);
+        app->field(u"商品代金_t"_s)->setFocus();
+        QTest::keyClick(app->field(u"商品代金_t"_s), key, modifiers);
     }
 
 private slots:
     void init() {
-        startdir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir->path()));
-        window = std::make_unique<MainWindow>();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        answers = std::make_unique<torvika::Modals>();
+        app = std::make_unique<torvika::ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
-    void cleanup() {
-        answers.reset();
-        window.reset();
-        QDir::setCurrent(startdir);
-        dir.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void menusOfferTheQuoteAndTheCopy() {
-        const auto* file = window->findChild<QMenu*>(u"mnufile"_s);
+        const auto* file = app->window->findChild<QMenu*>(u"mnufile"_s);
         QStringList items;
         for (const QAction* a : file->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
         QCOMPARE(items, (QStringList{u"新規作成(&N)"_s, u"設定(&S)"_s, u"-"_s, u"印刷(&P)..."_s,
                                      u"PDFに保存(&D)..."_s, u"Torvikaの終了(&X)"_s}));
         QCOMPARE(action(u"mnuinsatsu"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
-        const auto* keisan = window->findChild<QMenu*>(u"mnukeisan"_s);
+        const auto* keisan = app->window->findChild<QMenu*>(u"mnukeisan"_s);
         items.clear();
         for (const QAction* a : keisan->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
         QCOMPARE(items.mid(0, 4), (QStringList{u"計算実行(&C)"_s, u"ファイル出力(&F)"_s,
                                                u"結果をコピー(&Y)"_s, u"-"_s}));
         QCOMPARE(action(u"mnukekkacopy"_s)->text(), u"結果をコピー(&Y)"_s);
         QCOMPARE(action(u"mnukekkacopy"_s)->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
-        QCOMPARE(window->findChild<QToolBar*>(u"Toolbar1"_s)->actions().size(), 8);
+        QCOMPARE(app->window->findChild<QToolBar*>(u"Toolbar1"_s)->actions().size(), 8);
     }
 
     void pdfStatesThePlanAsTheSheetShowsIt() {
-        calculate(bonusplan);
+        app->calculate(bonusplan);
         action(u"mnupdf"_s)->trigger();
-        QCOMPARE(answers->savedialogs, 1);
-        QVERIFY2(answers->messages().isEmpty(), qPrintable(answers->messages().join(u'\n')));
+        QCOMPARE(app->modals.savedialogs, 1);
+        QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
         QCOMPARE(pdfpages(savedname), 2);
         const QString text = pdftext(savedname, 1);
         QVERIFY(text.contains(u"お支払いのご案内"_s));
         QVERIFY(text.contains(QDate::currentDate().toString(u"yyyy年M月d日"_s)));
         // Each caption with its figure, exactly as the sheet shows it, and
         // its unit on one line.
-        const QString later = u"２回目以降分割支払金（%1回）"_s.arg(field(u"回数"_s)->text());
+        const QString later = u"２回目以降分割支払金（%1回）"_s.arg(app->field(u"回数"_s)->text());
         const QList<std::pair<QString, QString>> lines = {
             {u"①商品代金（現金価格）"_s, u"商品代金結果"_s},
             {u"②頭金"_s, u"頭金結果"_s},
@@ -182,7 +140,7 @@ private slots:
             {u"年収"_s, u"年収結果"_s},
             {u"平均月収"_s, u"平均月収結果"_s}};
         for (const auto& [caption, name] : lines) {
-            const QString figure = field(name)->text();
+            const QString figure = app->field(name)->text();
             QVERIFY2(!figure.isEmpty(), qPrintable(name));
             const QRegularExpression line(
                 u"^\\s*%1\\s+%2\\s*[円回％]\\s*$"_s.arg(QRegularExpression::escape(caption),
@@ -193,7 +151,7 @@ private slots:
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
         // The rate both ways, with two decimals.
-        const torvika::Plan& plan = *window->plan();
+        const torvika::Plan& plan = *app->window->plan();
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
             {u"実質年率"_s, torvika::effectiveannualrate(plan)},
@@ -213,7 +171,7 @@ private slots:
         QVERIFY(schedule.contains(u"お支払い予定表"_s));
         for (const auto& row : torvika::computeschedule(plan)) {
             QStringList cells;
-            for (const auto& cell : torvika::scheduletexts(row, window->firstpaymentmonth()))
+            for (const auto& cell : torvika::scheduletexts(row, app->window->firstpaymentmonth()))
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             QVERIFY2(QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
@@ -235,12 +193,12 @@ private slots:
         QStringList inputs = bonusplan;
         inputs[2] = u"10000"_s;
         inputs[4] = u"120"_s;
-        calculate(inputs);
-        QVERIFY(window->plan());
+        app->calculate(inputs);
+        QVERIFY(app->window->plan());
         const torvika::QuoteContent content =
-            torvika::quotecontent(*window->plan(), QDate(2026, 12, 13), {2027, 1});
+            torvika::quotecontent(*app->window->plan(), QDate(2026, 12, 13), {2027, 1});
         QCOMPARE(content.table.rows.size(), std::size_t(120));
-        const QString pdf = dir->filePath(u"long.pdf"_s);
+        const QString pdf = app->folder.filepath(u"long.pdf"_s);
         QCOMPARE(torvika::savequotepdf(content, u"IPAGothic"_s, pdf), std::nullopt);
 
         const int pages = pdfpages(pdf);
@@ -286,47 +244,47 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, messages);
         if (!inputs.isEmpty()) {
-            calculate(bonusplan);
-            calculate(inputs);
+            app->calculate(bonusplan);
+            app->calculate(inputs);
         }
         action(command)->trigger();
-        QCOMPARE(answers->messages(), messages);
-        QCOMPARE(answers->savedialogs, 0);
-        QCOMPARE(answers->previewpages, -1);
+        QCOMPARE(app->modals.messages(), messages);
+        QCOMPARE(app->modals.savedialogs, 0);
+        QCOMPARE(app->modals.previewpages, -1);
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
     }
 
     // The print support library is loaded by the first print, not before;
     // the tests before this one do not print.
     void printShowsThePreviewFromAnyField() {
-        calculate(bonusplan);
+        app->calculate(bonusplan);
         QVERIFY(!printsupportloaded());
         press(Qt::Key_P);
         QVERIFY(printsupportloaded());
-        QCOMPARE(answers->previewpages, 2);  // the conditions, then the schedule
-        QVERIFY(answers->messages().isEmpty());
+        QCOMPARE(app->modals.previewpages, 2);  // the conditions, then the schedule
+        QVERIFY(app->modals.messages().isEmpty());
     }
 
     void pdfThatCannotBeWrittenIsShownAndTheOldFileKept() {
-        calculate(bonusplan);
+        app->calculate(bonusplan);
         writefile(savedname, "an earlier quote");
         {
-            const FileSizeLimit limit(4096);
+            const torvika::FileSizeLimit limit(4096);
             action(u"mnupdf"_s)->trigger();
         }
-        QCOMPARE(answers->messages(), QStringList{savedname + u" を保存できませんでした\n"_s +
-                                                  QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QCOMPARE(app->modals.messages(), QStringList{savedname + u" を保存できませんでした\n"_s +
+                                                     QString::fromLocal8Bit(std::strerror(EFBIG))});
         QCOMPARE(readfile(savedname), QByteArray("an earlier quote"));
         // No temporary file left behind.
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{savedname});
     }
 
     void directoryInPlaceOfThePdfIsReportedAndKept() {
-        calculate(bonusplan);
+        app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
         const auto error = torvika::savequotepdf(
-            torvika::quotecontent(*window->plan(), QDate::currentDate(), {2027, 1}), u"IPAGothic"_s,
-            savedname);
+            torvika::quotecontent(*app->window->plan(), QDate::currentDate(), {2027, 1}),
+            u"IPAGothic"_s, savedname);
         QVERIFY(error && !error->isEmpty());
         QVERIFY(QFileInfo(savedname).isDir());
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
@@ -368,11 +326,11 @@ private slots:
     void copyPutsTheSheetOnTheClipboard() {
         QFETCH(QStringList, inputs);
         QFETCH(QString, expected);
-        if (!inputs.isEmpty()) calculate(inputs);
+        if (!inputs.isEmpty()) app->calculate(inputs);
         QGuiApplication::clipboard()->setText(u"something else"_s);
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QVERIFY(answers->messages().isEmpty());
+        QVERIFY(app->modals.messages().isEmpty());
     }
 };
 

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
@@ -10,11 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
+#include "filesizelimit.h"
 #include "mainwindow.h"
 #include "shell_testsupport.h"
 
@@ -50,51 +47,32 @@ class ScheduleWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString startdir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Modals> modals;
+    std::unique_ptr<ShownWindow> app;
 
-    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
-    QWidget* schedule() { return window->findChild<QWidget*>(u"お支払い予定表"_s); }
+    QWidget* schedule() { return app->window->findChild<QWidget*>(u"お支払い予定表"_s); }
     QTableView* table() { return schedule()->findChild<QTableView*>(u"予定表"_s); }
     QString cell(int row, int column) {
         return table()->model()->index(row, column).data().toString();
     }
 
-    void calculate(const QStringList& values) {
-        for (int i = 0; i < 7; ++i) field(inputnames[i])->setText(values[i]);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
-    }
-
 private slots:
     void init() {
-        startdir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir->path()));                 // where a report would go
-        window = std::make_unique<MainWindow>(Settings{1, 0});  // add-on, truncate
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        modals = std::make_unique<Modals>();
+        app = std::make_unique<ShownWindow>(Settings{1, 0});  // add-on, truncate
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-        QDir::setCurrent(startdir);
-        dir.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void beforeACalculationItAsksForOne() {
-        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(modals->shown.size(), std::size_t(1));
-        QCOMPARE(modals->shown.front().text, u"先に計算を実行してください"_s);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QCOMPARE(app->modals.shown.front().text, u"先に計算を実行してください"_s);
         QVERIFY(!schedule());
     }
 
     void showsFollowsSavesAndEmpties() {
-        calculate(fixture);
-        QTest::keyClick(field(inputnames[4]), Qt::Key_T, Qt::ControlModifier);
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[4]), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(schedule());
         QVERIFY(QTest::qWaitForWindowActive(schedule()));
         QCOMPARE(schedule()->windowTitle(), u"お支払い予定表"_s);
@@ -119,10 +97,10 @@ private slots:
         QCOMPARE(cell(11, 1), u"2027年12月"_s);
 
         // Ctrl+S in the schedule saves its CSV, not the main window's report.
-        modals->savepath = dir->filePath(u"schedule.csv"_s);
+        app->modals.savepath = app->folder.filepath(u"schedule.csv"_s);
         QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(modals->savedialogs, 1);
-        QFile csv(modals->savepath);
+        QCOMPARE(app->modals.savedialogs, 1);
+        QFile csv(app->modals.savepath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll(), QByteArray(fixturecsv));
         QVERIFY(!QFile::exists(u"calc.txt"_s));
@@ -138,51 +116,46 @@ private slots:
                      u"6\t2027年6月\t9,000\t9,000\t\t8,255\t745\t54,000\t51,765\n"_s);
 
         // A new plan in the main window shows at once.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        field(inputnames[4])->setText(u"24"_s);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->field(inputnames[4])->setText(u"24"_s);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(table()->model()->rowCount(), 24);
 
         // New empties it and says why.
-        window->findChild<QAction*>(u"mnusinki"_s)->trigger();
+        app->window->findChild<QAction*>(u"mnusinki"_s)->trigger();
         QCOMPARE(table()->model()->rowCount(), 0);
         QVERIFY(!schedule()->findChild<QLabel*>(u"計画"_s)->text().isEmpty());
         QVERIFY(!schedule()->findChild<QPushButton*>(u"CSV保存"_s)->isEnabled());
 
         // Esc closes it.
-        calculate(fixture);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(schedule()));
         QTest::keyClick(table(), Qt::Key_Escape);
         QVERIFY(!schedule()->isVisible());
     }
 
-    // A write that fails half-way (a file-size limit; the tests run as root,
-    // whom permissions do not stop) leaves the old file as it was.
+    // A write that fails half-way leaves the old file as it was.
     void aFailedSaveKeepsTheOldFile() {
-        calculate(fixture);
-        QTest::keyClick(field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(schedule()));
-        modals->savepath = dir->filePath(u"schedule.csv"_s);
-        QFile old(modals->savepath);
+        app->modals.savepath = app->folder.filepath(u"schedule.csv"_s);
+        QFile old(app->modals.savepath);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        QTest::mouseClick(schedule()->findChild<QPushButton*>(u"CSV保存"_s), Qt::LeftButton);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
-        QCOMPARE(modals->shown.size(), std::size_t(1));
-        QVERIFY(modals->shown.front().text.startsWith(u"schedule.csv を保存できませんでした\n"_s));
+        {
+            const FileSizeLimit limit(100);
+            QTest::mouseClick(schedule()->findChild<QPushButton*>(u"CSV保存"_s), Qt::LeftButton);
+        }
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QVERIFY(
+            app->modals.shown.front().text.startsWith(u"schedule.csv を保存できませんでした\n"_s));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"schedule.csv"_s});
+        QCOMPARE(QDir(app->folder.path()).entryList(QDir::Files), QStringList{u"schedule.csv"_s});
     }
 };
 

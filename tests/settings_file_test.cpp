@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <optional>
 
+#include "filesizelimit.h"
 #include "settings.h"
 #include "settings_testsupport.h"
 
@@ -177,37 +176,16 @@ TEST_F(SettingsFile, PipeInPlaceOfTheFileIsReportedAtOnce) {
     EXPECT_EQ(directorynames(), std::vector<std::string>{settingsfilename});
 }
 
-// Lowers the file-size limit for its lifetime. Going past the limit then fails
-// the write with EFBIG instead of ending the process with SIGXFSZ.
-class filesizelimit {
-public:
-    explicit filesizelimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-        savedhandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~filesizelimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedhandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*savedhandler)(int);
-};
-
 TEST_F(SettingsFile, SizeLimitFailsTheLineItHits) {
     writefile(settingsfilename, oldbytes);
     settings = {1, 2};
     {
-        const filesizelimit limit(0);
+        const FileSizeLimit limit(0);
         EXPECT_EQ(savesettings(settings), texts({EFBIG, EFBIG}));
     }
     EXPECT_EQ(readfile(settingsfilename), oldbytes);
     {
-        const filesizelimit limit(7);
+        const FileSizeLimit limit(7);
         EXPECT_EQ(savesettings(settings), texts({EFBIG}));
     }
     EXPECT_EQ(readfile(settingsfilename), oldbytes);

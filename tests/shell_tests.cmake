@@ -1,6 +1,6 @@
-# Answering the modal boxes of the windows under test.
+# The main window shown in a folder of its own, with its modal boxes answered.
 add_library(shell_testsupport STATIC shell_testsupport.cpp)
-target_link_libraries(shell_testsupport PUBLIC Qt6::Widgets PRIVATE torvika_warnings)
+target_link_libraries(shell_testsupport PUBLIC shell Qt6::Widgets Qt6::Test PRIVATE torvika_warnings)
 target_compile_definitions(shell_testsupport PRIVATE QT_NO_CAST_FROM_ASCII)
 
 # The main window driven by real key presses and clicks, headless.

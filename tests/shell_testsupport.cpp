@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTest>
 
 namespace torvika {
 
@@ -44,6 +46,20 @@ QStringList Modals::messages() const {
     QStringList texts;
     for (const Shown& box : shown) texts << box.text;
     return texts;
+}
+
+WorkingFolder::WorkingFolder() : before(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+
+WorkingFolder::~WorkingFolder() { QDir::setCurrent(before); }
+
+ShownWindow::ShownWindow(Settings settings) : window(std::make_unique<MainWindow>(settings)) {
+    window->show();
+    window->activateWindow();
+}
+
+void ShownWindow::calculate(const QStringList& inputs) {
+    for (qsizetype i = 0; i < inputnames.size(); ++i) field(inputnames[i])->setText(inputs[i]);
+    QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
 }
 
 }  // namespace torvika

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <vector>
+
+#include "mainwindow.h"
 
 namespace torvika {
 
@@ -36,6 +41,37 @@ public:
 
 private:
     QTimer timer;
+};
+
+// A temporary folder made the current one for as long as it lives: the
+// folder where the main window writes its report.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    QString path() const { return dir.path(); }
+    QString filepath(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QString before;
+    QTemporaryDir dir;
+};
+
+// The main window as a user has it: shown in a folder of its own, with every
+// modal box it opens answered by `modals`. The test waits for the platform
+// to make it active.
+class ShownWindow {
+public:
+    explicit ShownWindow(Settings settings = {});
+
+    QLineEdit* field(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    // Fills the seven inputs and presses Ctrl+A in the price field.
+    void calculate(const QStringList& inputs);
+
+    const WorkingFolder folder;
+    // Destroyed in reverse order: the answering stops before the window goes.
+    const std::unique_ptr<MainWindow> window;
+    Modals modals;
 };
 
 }  // namespace torvika

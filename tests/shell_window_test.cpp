@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -30,13 +29,12 @@
 #include "testfiles.h"
 
 using namespace Qt::StringLiterals;
-using torvika::MainWindow;
 
 namespace {
 
-using torvika::Shown;
-using Messages = torvika::Modals;
 using torvika::inputnames;
+using torvika::Shown;
+using torvika::ShownWindow;
 
 const QStringList resultnames = [] {
     QStringList names;
@@ -92,18 +90,14 @@ class ShellWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString startdir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Messages> messages;
+    std::unique_ptr<ShownWindow> app;
 
-    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
-    QLabel* label(const QString& name) { return window->findChild<QLabel*>(name); }
-    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
+    QLabel* label(const QString& name) { return app->window->findChild<QLabel*>(name); }
+    QAction* action(const QString& name) { return app->window->findChild<QAction*>(name); }
 
     // Types the seven inputs from the first field on, moving on with Tab.
     void typeinputs(const QStringList& values) {
-        field(inputnames[0])->setFocus();
+        app->field(inputnames[0])->setFocus();
         for (const auto& v : values) {
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClicks(focused, v);
@@ -112,7 +106,7 @@ private:
     }
 
     void retype(const QString& name, const QString& text) {
-        QLineEdit* f = field(name);
+        QLineEdit* f = app->field(name);
         f->setFocus();
         QTest::keyClick(f, Qt::Key_End);
         QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier);
@@ -121,43 +115,32 @@ private:
 
     // Ctrl+A or Ctrl+S pressed with the cursor in a field.
     void press(const QString& name, Qt::Key key) {
-        field(name)->setFocus();
-        QTest::keyClick(field(name), key, Qt::ControlModifier);
+        app->field(name)->setFocus();
+        QTest::keyClick(app->field(name), key, Qt::ControlModifier);
     }
 
     Sheet sheet() {
         Sheet s;
-        for (const auto& name : resultnames) s[name] = field(name)->text();
+        for (const auto& name : resultnames) s[name] = app->field(name)->text();
         return s;
     }
 
     void clicktoolbar(int position) {
-        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        auto* toolbar = app->window->findChild<QToolBar*>(u"Toolbar1"_s);
         QWidget* w = toolbar->widgetForAction(toolbar->actions().at(position - 1));
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
 private slots:
     void init() {
-        startdir = QDir::currentPath();
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir->path()));
-        window = std::make_unique<MainWindow>();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        messages = std::make_unique<Messages>();
+        app = std::make_unique<ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
-    void cleanup() {
-        messages.reset();
-        window.reset();
-        QDir::setCurrent(startdir);
-        dir.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void opensWithCursorInPriceAndTabsThroughInputsInOrder() {
-        QCOMPARE(QApplication::focusWidget(), field(u"商品代金_t"_s));
+        QCOMPARE(QApplication::focusWidget(), app->field(u"商品代金_t"_s));
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -219,12 +202,12 @@ private slots:
         QFETCH(int, ratemode);
         QFETCH(int, roundmode);
         QFETCH(Sheet, expected);
-        window->applysettings(
+        app->window->applysettings(
             {static_cast<std::int16_t>(ratemode), static_cast<std::int16_t>(roundmode)});
         typeinputs(inputs);
         press(u"ボーナス手取り_t"_s, Qt::Key_A);
         QCOMPARE(sheet(), expected);
-        QVERIFY(messages->shown.empty());
+        QVERIFY(app->modals.shown.empty());
         QVERIFY(!QFile::exists(u"calc.txt"_s));  // Calculate writes no report
     }
 
@@ -236,21 +219,21 @@ private slots:
             readfile(QStringLiteral(TORVIKA_FIXTURES "/report-effective-truncate.txt"));
         QVERIFY(!fixture.isEmpty());
         QCOMPARE(readfile(u"calc.txt"_s), fixture);
-        QVERIFY(messages->shown.empty());
+        QVERIFY(app->modals.shown.empty());
     }
 
     void ctrlAandCtrlSWorkFromEveryInput() {
         typeinputs(example);
         for (const auto& name : inputnames) {
-            window->newform();
+            app->window->newform();
             typeinputs(example);
             press(name, Qt::Key_A);
-            QCOMPARE(field(u"商品代金結果"_s)->text(), u"100,000"_s);
+            QCOMPARE(app->field(u"商品代金結果"_s)->text(), u"100,000"_s);
             QFile::remove(u"calc.txt"_s);
             press(name, Qt::Key_S);
             QVERIFY2(QFile::exists(u"calc.txt"_s), qPrintable(name));
         }
-        QVERIFY(messages->shown.empty());
+        QVERIFY(app->modals.shown.empty());
     }
 
     void rejectionShowsItsMessageAndKeepsSheetAndReport_data() {
@@ -281,8 +264,8 @@ private slots:
 
         retype(field, text);
         press(field, Qt::Key_S);
-        QCOMPARE(messages->shown.size(), std::size_t(1));
-        const Shown& box = messages->shown.front();
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        const Shown& box = app->modals.shown.front();
         QCOMPARE(box.text, message);
         QCOMPARE(box.title, u"Torvika"_s);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -295,9 +278,9 @@ private slots:
         QVERIFY(QDir().mkdir(u"calc.txt"_s));
         typeinputs(example);
         press(u"商品代金_t"_s, Qt::Key_S);
-        QCOMPARE(messages->shown.size(), std::size_t(1));
-        QCOMPARE(messages->shown.front().text, u"calc.txt を保存できませんでした\n"_s +
-                                                   QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QCOMPARE(app->modals.shown.front().text, u"calc.txt を保存できませんでした\n"_s +
+                                                     QString::fromLocal8Bit(std::strerror(EISDIR)));
         QCOMPARE(sheet(), examplesheet);
     }
 
@@ -305,7 +288,7 @@ private slots:
         typeinputs(example);
         press(u"商品代金_t"_s, Qt::Key_A);
         clicktoolbar(2);
-        for (auto* f : window->findChildren<QLineEdit*>())
+        for (auto* f : app->window->findChildren<QLineEdit*>())
             QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
         QCOMPARE(label(u"利率計算方式"_s)->text(), u"(実質年率)"_s);
     }
@@ -318,34 +301,34 @@ private slots:
         clicktoolbar(6);
         QVERIFY(QFile::exists(u"calc.txt"_s));
         clicktoolbar(8);
-        QCOMPARE(messages->shown.size(), std::size_t(1));
-        QVERIFY(messages->shown.front().text.startsWith(u"Torvika Ver.2.00\n"_s));
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QVERIFY(app->modals.shown.front().text.startsWith(u"Torvika Ver.2.00\n"_s));
     }
 
     void separatorsDoNothing() {
         typeinputs(example);
         press(u"商品代金_t"_s, Qt::Key_A);
         const Sheet before = sheet();
-        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        auto* toolbar = app->window->findChild<QToolBar*>(u"Toolbar1"_s);
         for (int position : {1, 4, 7}) {
             QVERIFY(toolbar->actions().at(position - 1)->isSeparator());
             clicktoolbar(position);
-            window->Toolbar1_ButtonClick(position);
+            app->window->Toolbar1_ButtonClick(position);
         }
         QCOMPARE(sheet(), before);
-        QCOMPARE(field(u"商品代金_t"_s)->text(), u"100000"_s);
+        QCOMPARE(app->field(u"商品代金_t"_s)->text(), u"100000"_s);
         QVERIFY(!QFile::exists(u"calc.txt"_s));
-        QVERIFY(messages->shown.empty());
+        QVERIFY(app->modals.shown.empty());
     }
 
     void aboutShowsSevenLines() {
         action(u"mnuabout"_s)->trigger();
-        QCOMPARE(messages->shown.size(), std::size_t(1));
-        const QStringList lines = messages->shown.front().text.split(u'\n');
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        const QStringList lines = app->modals.shown.front().text.split(u'\n');
         QCOMPARE(lines.size(), 7);
         QVERIFY(lines[0].contains(u"Ver.2.00"_s));
         QVERIFY(lines[2].isEmpty() && lines[4].isEmpty());
-        QCOMPARE(messages->shown.front().icon, QMessageBox::NoIcon);
+        QCOMPARE(app->modals.shown.front().icon, QMessageBox::NoIcon);
     }
 
     void indicatorsFollowTheSettingsOnActivation_data() {
@@ -373,14 +356,14 @@ private slots:
         QFETCH(int, ratemode);
         QFETCH(int, roundmode);
         QFETCH(QStringList, texts);
-        window->applysettings(
+        app->window->applysettings(
             {static_cast<std::int16_t>(ratemode), static_cast<std::int16_t>(roundmode)});
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
         const QStringList shown = {label(u"利率計算方式"_s)->text(),
                                    label(u"ステータスバー_1"_s)->text(),
                                    label(u"ステータスバー_2"_s)->text()};
@@ -405,7 +388,7 @@ private slots:
         typeinputs(example);
         press(u"商品代金_t"_s, Qt::Key_A);
         for (const auto& name : inputnames + resultnames) {
-            QLineEdit* f = field(name);
+            QLineEdit* f = app->field(name);
             QVERIFY2(f, qPrintable(name));
             // What a screen reader gets: the caption, the control's name, the figure.
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(f);
@@ -416,8 +399,8 @@ private slots:
             QCOMPARE(f->isReadOnly(), resultnames.contains(name));
             QVERIFY2(!f->validator() && f->inputMask().isEmpty(), qPrintable(name));
         }
-        QCOMPARE(field(u"年間支払額結果"_s)->accessibleName(), u"年間支払額"_s);
-        QCOMPARE(field(u"商品代金_t"_s)->accessibleName(), u"商品代金"_s);
+        QCOMPARE(app->field(u"年間支払額結果"_s)->accessibleName(), u"年間支払額"_s);
+        QCOMPARE(app->field(u"商品代金_t"_s)->accessibleName(), u"商品代金"_s);
     }
 
     void figuresInsideCaptionsShowWhole_data() {
@@ -438,7 +421,7 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, count);
         QFETCH(bool, ratefullsize);
-        const QString family = QFontInfo(window->font()).family();
+        const QString family = QFontInfo(app->window->font()).family();
         if (ratefullsize && family != u"IPAGothic"_s && family != u"Noto Sans CJK JP"_s)
             QSKIP(
                 "the layout's room is measured for IPA Gothic and Noto Sans CJK JP, neither "
@@ -446,28 +429,28 @@ private slots:
         typeinputs(inputs);
         press(u"商品代金_t"_s, Qt::Key_A);
         for (const auto& [name, text] : {std::pair{u"利率結果"_s, rate}, {u"回数"_s, count}}) {
-            QLineEdit* f = field(name);
+            QLineEdit* f = app->field(name);
             QCOMPARE(f->text(), text);
             // A line edit keeps 2 pixels inside each edge and one for its cursor.
             QVERIFY2(f->fontMetrics().horizontalAdvance(text) <= f->width() - 5, qPrintable(name));
         }
-        QCOMPARE(field(u"利率結果"_s)->font() == window->font(), ratefullsize);
-        QCOMPARE(field(u"回数"_s)->font(), window->font());
+        QCOMPARE(app->field(u"利率結果"_s)->font() == app->window->font(), ratefullsize);
+        QCOMPARE(app->field(u"回数"_s)->font(), app->window->font());
     }
 
     void windowAndMenus() {
-        QCOMPARE(window->objectName(), u"main"_s);
-        QCOMPARE(window->windowTitle(), u"Torvika Ver2.00"_s);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->width(), 8160 / 15);
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(app->window->objectName(), u"main"_s);
+        QCOMPARE(app->window->windowTitle(), u"Torvika Ver2.00"_s);
+        QCOMPARE(app->window->minimumSize(), app->window->maximumSize());
+        QCOMPARE(app->window->width(), 8160 / 15);
+        QVERIFY(!(app->window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QStringList menus;
-        for (QAction* m : window->menuBar()->actions()) menus << m->text();
+        for (QAction* m : app->window->menuBar()->actions()) menus << m->text();
         QCOMPARE(menus, (QStringList{u" ファイル (&F)"_s, u" 計算(&C)  "_s, u"About(&A)"_s}));
         QCOMPARE(action(u"mnukeisanjikou"_s)->shortcut(), QKeySequence(u"Ctrl+A"_s));
         QCOMPARE(action(u"mnukeisanfile"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
         QCOMPARE(action(u"mnusyuryou"_s)->text(), u"Torvikaの終了(&X)"_s);
-        auto* toolbar = window->findChild<QToolBar*>(u"Toolbar1"_s);
+        auto* toolbar = app->window->findChild<QToolBar*>(u"Toolbar1"_s);
         QCOMPARE(toolbar->actions().size(), 8);
         QCOMPARE(toolbar->widgetForAction(toolbar->actions().at(4))->toolTip(),
                  u"計算実行 [Ctrl+A]"_s);
@@ -492,20 +475,20 @@ private slots:
     void wideFiguresShowEveryDigit() {
         QFETCH(QStringList, inputs);
         QFETCH(Sheet, expected);
-        window->applysettings({1, 0});  // add-on: the fee is the rate as typed
+        app->window->applysettings({1, 0});  // add-on: the fee is the rate as typed
         typeinputs(inputs);
         press(u"商品代金_t"_s, Qt::Key_A);
-        for (const auto& [name, text] : expected) QCOMPARE(field(name)->text(), text);
-        for (const auto& name : resultnames) QVERIFY2(fits(field(name)), qPrintable(name));
+        for (const auto& [name, text] : expected) QCOMPARE(app->field(name)->text(), text);
+        for (const auto& name : resultnames) QVERIFY2(fits(app->field(name)), qPrintable(name));
         // A figure that fits keeps the sheet's size.
-        QCOMPARE(field(u"頭金結果"_s)->font().pointSizeF(), window->font().pointSizeF());
+        QCOMPARE(app->field(u"頭金結果"_s)->font().pointSizeF(), app->window->font().pointSizeF());
     }
 
     void newPutsTheCursorInThePrice() {
         typeinputs(example);
         press(u"ボーナス手取り_t"_s, Qt::Key_A);
         clicktoolbar(2);
-        QTRY_COMPARE(QApplication::focusWidget(), field(u"商品代金_t"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), app->field(u"商品代金_t"_s));
     }
 
     void rejectionPutsTheCursorInTheFieldItIsAbout_data() {
@@ -527,13 +510,13 @@ private slots:
         typeinputs(example);
         retype(field, text);
         press(u"月手取り_t"_s, Qt::Key_A);
-        QCOMPARE(messages->shown.size(), std::size_t(1));
-        QTRY_COMPARE(QApplication::focusWidget(), this->field(cursor));
-        QCOMPARE(this->field(cursor)->selectedText(), this->field(cursor)->text());
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QTRY_COMPARE(QApplication::focusWidget(), app->field(cursor));
+        QCOMPARE(app->field(cursor)->selectedText(), app->field(cursor)->text());
     }
 
     void enterMovesThroughTheInputsAndCalculatesAtTheEnd() {
-        field(inputnames[0])->setFocus();
+        app->field(inputnames[0])->setFocus();
         QStringList visited;
         for (const auto& v : example) {
             QWidget* focused = QApplication::focusWidget();
@@ -543,7 +526,7 @@ private slots:
         }
         QCOMPARE(visited, inputnames);
         QCOMPARE(sheet(), examplesheet);
-        QVERIFY(messages->shown.empty());
+        QVERIFY(app->modals.shown.empty());
         QVERIFY(!QFile::exists(u"calc.txt"_s));
     }
 };
