@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "chartaxis.h"
 #include "render.h"
 
 namespace torvika {
@@ -13,37 +13,6 @@ namespace torvika {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// An axis from 0 in equal steps of round numbers, at most six of them.
-struct Axis {
-    double step;
-    double top;
-};
-
-constexpr int maxsteps = 6;
-
-Axis axisfor(double step, double highest) {
-    return {step, step * std::max(1.0, std::ceil(highest / step))};
-}
-
-// Payment counts step by months that read as years where they can.
-Axis countaxis(double highest) {
-    constexpr std::array<double, 14> steps = {1,   2,   3,   6,    12,   24,   60,
-                                              120, 240, 600, 1200, 2400, 6000, 12000};
-    for (const double step : steps) {
-        if (highest <= step * maxsteps) return axisfor(step, highest);
-    }
-    return axisfor(steps.back(), highest);
-}
-
-// Yen step by 1, 2 or 5 times a power of ten.
-Axis yenaxis(double highest) {
-    for (double power = 1;; power *= 10) {
-        for (const double digit : {1.0, 2.0, 5.0}) {
-            if (highest <= digit * power * (maxsteps - 1)) return axisfor(digit * power, highest);
-        }
-    }
-}
 
 QString yenlabel(double x) {
     const std::string text = fmtyen(x);
@@ -72,40 +41,51 @@ QSize FeeChart::sizeHint() const { return {640, 220}; }
 
 QSize FeeChart::minimumSizeHint() const { return {360, 160}; }
 
+void FeeChart::nothingtoshow(QPainter& p) const {
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(rect(), Qt::AlignCenter, u"表示できる手数料がありません"_s);
+}
+
 void FeeChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = fontMetrics();
     const QColor ink = palette().color(QPalette::Text);
-    if (fees.empty()) {
-        p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(rect(), Qt::AlignCenter, u"表示できる手数料がありません"_s);
+
+    // Fees no axis can reach are left out rather than drawn off the chart.
+    std::vector<FeePoint> placed;
+    for (const FeePoint& point : fees)
+        if (std::isfinite(point.fee)) placed.push_back(point);
+    const auto highest = std::max_element(placed.begin(), placed.end(),
+                                          [](auto& a, auto& b) { return a.fee < b.fee; });
+    const std::optional<Axis> yaxis =
+        highest == placed.end() ? std::nullopt : yenaxis(highest->fee);
+    if (!yaxis) {
+        nothingtoshow(p);
         return;
     }
-
-    const auto highest =
-        std::max_element(fees.begin(), fees.end(), [](auto& a, auto& b) { return a.fee < b.fee; });
-    const Axis xaxis = countaxis(fees.back().count);
-    const Axis yaxis = yenaxis(highest->fee);
-    const int labelwidth = metrics.horizontalAdvance(yenlabel(yaxis.top));
+    const Axis xaxis = countaxis(placed.back().count);
+    const int labelwidth = metrics.horizontalAdvance(yenlabel(yaxis->top()));
     const int line = metrics.height();
     const QRect plot(QPoint(margin + labelwidth + tick + 2, margin + line + line / 2),
                      QPoint(width() - margin - metrics.horizontalAdvance(u"00000"_s),
                             height() - margin - 2 * line - tick - 2));
-    const auto xat = [&](double count) { return plot.left() + count / xaxis.top * plot.width(); };
-    const auto yat = [&](double fee) { return plot.bottom() - fee / yaxis.top * plot.height(); };
+    const auto xat = [&](double count) { return plot.left() + count / xaxis.top() * plot.width(); };
+    const auto yat = [&](double fee) { return plot.bottom() - fee / yaxis->top() * plot.height(); };
 
     // Grid, scales and the names of the axes.
     const QColor grid = palette().color(QPalette::Mid);
-    for (double fee = 0; fee <= yaxis.top; fee += yaxis.step) {
+    for (int i = 0; i <= yaxis->steps; ++i) {
+        const double fee = i * yaxis->step;
         const double y = yat(fee);
-        p.setPen(QPen(grid, 0, fee == 0 ? Qt::SolidLine : Qt::DotLine));
+        p.setPen(QPen(grid, 0, i == 0 ? Qt::SolidLine : Qt::DotLine));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(ink);
         p.drawText(QRectF(margin, y - line / 2.0, labelwidth, line),
                    Qt::AlignRight | Qt::AlignVCenter, yenlabel(fee));
     }
-    for (double count = 0; count <= xaxis.top; count += xaxis.step) {
+    for (int i = 0; i <= xaxis.steps; ++i) {
+        const double count = i * xaxis.step;
         const double x = xat(count);
         p.setPen(ink);
         p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
@@ -121,7 +101,7 @@ void FeeChart::paintEvent(QPaintEvent*) {
     // The fees, joined in count order.
     const QColor series = palette().color(QPalette::Highlight);
     QPainterPath path;
-    for (const FeePoint& point : fees) {
+    for (const FeePoint& point : placed) {
         const QPointF at(xat(point.count), yat(point.fee));
         if (path.elementCount() == 0)
             path.moveTo(at);
@@ -131,13 +111,13 @@ void FeeChart::paintEvent(QPaintEvent*) {
     p.setPen(QPen(series, 2));
     p.drawPath(path);
     p.setBrush(series);
-    for (const FeePoint& point : fees)
+    for (const FeePoint& point : placed)
         p.drawEllipse(QPointF(xat(point.count), yat(point.fee)), dot, dot);
 
     // The plan on the sheet: a guide down to its count and its fee beside it.
     const auto current =
-        std::find_if(fees.begin(), fees.end(), [this](auto& f) { return f.count == marked; });
-    if (current == fees.end()) return;
+        std::find_if(placed.begin(), placed.end(), [this](auto& f) { return f.count == marked; });
+    if (current == placed.end()) return;
     const QPointF at(xat(current->count), yat(current->fee));
     const QColor mark(0xd9, 0x48, 0x0f);
     p.setPen(QPen(mark, 1, Qt::DashLine));

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace torvika {
 
 // The fee ④ of one payment count.
@@ -28,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void nothingtoshow(QPainter& p) const;
+
     std::vector<FeePoint> fees;
     int marked = 0;
 };

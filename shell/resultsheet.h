@@ -19,8 +19,6 @@ public:
     void showplan(const Plan& plan);
     void clear();
 
-    // The box of each figure, in the order of planfigures.
-    const std::array<QLineEdit*, planfigures.size()>& figurefields() const { return boxes; }
     // The boxes in reading order, left column first, which is the Tab order.
     const std::vector<QLineEdit*>& taborder() const { return reading; }
 

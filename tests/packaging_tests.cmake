@@ -13,20 +13,12 @@ endif()
 
 # The program's desktop identity, icon, toolkit texts and input hints. In the C
 # locale, to show the texts are Japanese whatever the session's language.
-add_executable(desktopintegration_tests desktopintegration_test.cpp)
-target_link_libraries(desktopintegration_tests PRIVATE shell Qt6::Test torvika_warnings)
-target_compile_definitions(desktopintegration_tests PRIVATE QT_NO_CAST_FROM_ASCII
-    TORVIKA_DATA="${PROJECT_SOURCE_DIR}/data")
-add_test(NAME desktop_integration COMMAND desktopintegration_tests)
-set_tests_properties(desktop_integration PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;LANGUAGE=")
+torvika_qt_program(desktop_integration SOURCES desktopintegration_test.cpp LIBS shell
+    DEFINITIONS TORVIKA_DATA="${PROJECT_SOURCE_DIR}/data")
+torvika_qt_run(desktop_integration desktop_integration LC_ALL=C LANG=C LANGUAGE=)
 
 # The window at the scale factors of high-density screens.
-add_executable(hidpi_tests hidpi_test.cpp)
-target_link_libraries(hidpi_tests PRIVATE shell Qt6::Test torvika_warnings)
-target_compile_definitions(hidpi_tests PRIVATE QT_NO_CAST_FROM_ASCII)
+torvika_qt_program(hidpi SOURCES hidpi_test.cpp LIBS shell)
 foreach(factor 1.5 2)
-    add_test(NAME hidpi_${factor} COMMAND hidpi_tests)
-    set_tests_properties(hidpi_${factor} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
+    torvika_qt_run(hidpi_${factor} hidpi QT_SCALE_FACTOR=${factor})
 endforeach()

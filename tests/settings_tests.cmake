@@ -11,25 +11,13 @@ add_test(NAME settings_file COMMAND settings_file_tests)
 # Settings dialog: real widgets, real key presses and message boxes, headless.
 if(TORVIKA_GUI)
     add_library(settings_dialogdriver STATIC settings_dialogdriver.cpp)
-    target_link_libraries(settings_dialogdriver PUBLIC Qt6::Widgets Qt6::Test
-        PRIVATE torvika_warnings)
-    target_compile_definitions(settings_dialogdriver PRIVATE QT_NO_CAST_FROM_ASCII)
+    target_link_libraries(settings_dialogdriver PUBLIC Qt6::Widgets Qt6::Test PRIVATE torvika_qt)
+    torvika_qt_test(settings_dialog SOURCES settings_dialog_test.cpp
+        LIBS settings settings_testsupport settings_dialogdriver)
 
-    add_executable(settings_dialog_tests settings_dialog_test.cpp)
-    target_link_libraries(settings_dialog_tests PRIVATE settings settings_testsupport
-        settings_dialogdriver Qt6::Test torvika_warnings)
-    target_compile_definitions(settings_dialog_tests PRIVATE QT_NO_CAST_FROM_ASCII)
-    add_test(NAME settings_dialog COMMAND settings_dialog_tests)
-    set_tests_properties(settings_dialog PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-endif()
-
-# The settings as the user meets them: opened from the main window's menu, shown
-# by its indicators, used by its calculation and read back at the next start.
-if(TORVIKA_GUI)
-    add_executable(settings_window_tests settings_window_test.cpp)
-    target_link_libraries(settings_window_tests PRIVATE shell settings_testsupport
-        settings_dialogdriver Qt6::Test torvika_warnings)
-    target_compile_definitions(settings_window_tests PRIVATE QT_NO_CAST_FROM_ASCII)
-    add_test(NAME settings_window COMMAND settings_window_tests)
-    set_tests_properties(settings_window PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    # The settings as the user meets them: opened from the main window's menu,
+    # shown by its indicators, used by its calculation and read back at the
+    # next start.
+    torvika_qt_test(settings_window SOURCES settings_window_test.cpp
+        LIBS shell settings_testsupport settings_dialogdriver)
 endif()

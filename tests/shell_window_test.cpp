@@ -313,7 +313,6 @@ private slots:
         for (int position : {1, 4, 7}) {
             QVERIFY(toolbar->actions().at(position - 1)->isSeparator());
             clicktoolbar(position);
-            app->window->Toolbar1_ButtonClick(position);
         }
         QCOMPARE(sheet(), before);
         QCOMPARE(app->field(u"商品代金_t"_s)->text(), u"100000"_s);

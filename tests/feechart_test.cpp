@@ -1,0 +1,88 @@
+#include "feechart.h"
+
+#include <QTest>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "chartaxis.h"
+
+using namespace Qt::StringLiterals;
+using torvika::FeePoint;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notanumber = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+class FeeChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void yenAxisReachesTheHighestFeeInRoundSteps_data() {
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("no fee: one step of a yen") << 0.0 << 1.0 << 1;
+        QTest::newRow("a few yen") << 4.0 << 1.0 << 4;
+        QTest::newRow("five steps exactly") << 5000.0 << 1000.0 << 5;
+        QTest::newRow("just over five steps") << 5001.0 << 2000.0 << 3;
+        QTest::newRow("a typical fee") << 31000.0 << 10000.0 << 4;
+        QTest::newRow("fees of the 1e300 plan") << 8.3e306 << 2e306 << 5;
+        QTest::newRow("a tenth of the largest double") << DBL_MAX / 10 << 5e306 << 4;
+    }
+    void yenAxisReachesTheHighestFeeInRoundSteps() {
+        QFETCH(double, highest);
+        QFETCH(double, step);
+        QFETCH(int, steps);
+        const auto axis = torvika::yenaxis(highest);
+        QVERIFY(axis);
+        QCOMPARE(axis->step, step);
+        QCOMPARE(axis->steps, steps);
+        QVERIFY(axis->top() >= highest);
+    }
+
+    // The largest fees and every value that is no amount at all give no
+    // axis, and so nothing to loop over, instead of an infinite top.
+    void yenAxisRefusesWhatNoFiniteAxisReaches_data() {
+        QTest::addColumn<double>("highest");
+        QTest::newRow("largest double") << DBL_MAX;
+        QTest::newRow("infinity") << inf;
+        QTest::newRow("NaN") << notanumber;
+        QTest::newRow("negative") << -1.0;
+    }
+    void yenAxisRefusesWhatNoFiniteAxisReaches() {
+        QFETCH(double, highest);
+        QVERIFY(!torvika::yenaxis(highest));
+    }
+
+    void countAxisStepsByYears() {
+        QCOMPARE(torvika::countaxis(60).step, 12.0);
+        QCOMPARE(torvika::countaxis(60).steps, 5);
+        QCOMPARE(torvika::countaxis(32767).step, 6000.0);
+        QCOMPARE(torvika::countaxis(32767).steps, 6);
+    }
+
+    // Painting takes bounded time for any fees: the finite ones are drawn,
+    // the rest left out.
+    void paintsAnyFees_data() {
+        QTest::addColumn<double>("fee");
+        QTest::newRow("largest double") << DBL_MAX;
+        QTest::newRow("near it") << 1.7e308;
+        QTest::newRow("infinity") << inf;
+        QTest::newRow("NaN") << notanumber;
+        QTest::newRow("ordinary") << 7478.0;
+    }
+    void paintsAnyFees() {
+        QFETCH(double, fee);
+        torvika::FeeChart chart(nullptr);
+        chart.resize(chart.sizeHint());
+        chart.setfees({{1, 8.3e306}, {12, fee}, {24, 100}}, 12);
+        QVERIFY(!chart.grab().isNull());
+    }
+};
+
+QTEST_MAIN(FeeChartTest)
+#include "feechart_test.moc"
