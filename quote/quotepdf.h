@@ -1,16 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <optional>
 
 #include "quotecontent.h"
 
 namespace torvika {
 
-// Writes the quote as a PDF to path, through a temporary file renamed into
-// place on success. On failure, the system's text for it; whatever was at
-// path stays as it was.
-std::optional<QString> savequotepdf(const QuoteContent& content, const QString& family,
-                                    const QString& path);
+// The quote as the bytes of a PDF, with the font family embedded.
+QByteArray quotepdfbytes(const QuoteContent& content, const QString& family);
 
 }  // namespace torvika

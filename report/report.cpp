@@ -1,17 +1,10 @@
 #include "report.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
 #include "cp932.h"
 #include "render.h"
-#include "writeall.h"
 
 namespace torvika {
 namespace {
@@ -61,41 +54,20 @@ std::string reporttext(const Plan& p) {
     return t;
 }
 
-std::string errortext(int err) { return std::strerror(err); }
-
 }  // namespace
 
 std::string reportbytes(const Plan& plan) { return tocp932(reporttext(plan)); }
 
-std::optional<std::string> writereport(const Plan& plan) {
+// The code page lacks no character of the report, but the converter may be
+// missing from the system: then no file is begun, and the user reads why.
+std::optional<SaveError> writereport(const Plan& plan) {
     std::string bytes;
     try {
         bytes = reportbytes(plan);
     } catch (const std::runtime_error& e) {
-        return e.what();
+        return SaveError{SaveError::Step::create, 0, e.what()};
     }
-
-    // A report the user has write-protected stays as it is, as it would if it
-    // were opened for writing in place.
-    if (access(reportfilename, W_OK) != 0 && errno != ENOENT) return errortext(errno);
-
-    // The report goes to a new file first and replaces "calc.txt" only once it
-    // is complete, so a failed write never leaves a damaged report behind.
-    const std::string temp = std::string(reportfilename) + ".tmp" + std::to_string(getpid());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errortext(errno);
-
-    // Flushed to the disk before the rename, so that a crash cannot leave an
-    // empty "calc.txt" where the old report was.
-    int err = writeall(fd, bytes);
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temp.c_str(), reportfilename) != 0) err = errno;
-    if (err != 0) {
-        unlink(temp.c_str());
-        return errortext(err);
-    }
-    return std::nullopt;
+    return replacefile(reportfilename, bytes);
 }
 
 }  // namespace torvika

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plan.h"
+#include "replacefile.h"
 
 namespace torvika {
 
@@ -13,8 +14,7 @@ inline constexpr const char* reportfilename = "calc.txt";
 std::string reportbytes(const Plan& plan);
 
 // Replaces "calc.txt" in the working directory with the report of the plan.
-// Returns the system's description of the error when it could not be written;
-// an existing report is left as it was then.
-std::optional<std::string> writereport(const Plan& plan);
+// When it could not be written, an existing report is left as it was.
+std::optional<SaveError> writereport(const Plan& plan);
 
 }  // namespace torvika

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "budget.h"
+#include "caption.h"
 #include "parsenum.h"
 #include "plan.h"
 #include "planline.h"
-#include "tableexport.h"
 
 namespace torvika {
 

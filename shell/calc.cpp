@@ -53,8 +53,7 @@ void MainWindow::calc(int fileout) {
     if (fileout == 1) {
         // The sheet stays filled; the user learns why the file is missing.
         if (const auto error = writereport(plan)) {
-            showmessage(
-                notsaved(QString::fromUtf8(reportfilename), QString::fromLocal8Bit(*error)));
+            showmessage(notsaved(QString::fromUtf8(reportfilename), *error));
         }
     }
 }

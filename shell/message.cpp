@@ -5,6 +5,7 @@
 #include <QSpacerItem>
 
 #include "mainwindow.h"
+#include "replacefile.h"
 
 namespace torvika {
 
@@ -40,8 +41,8 @@ void showmessage(QWidget* parent, const QString& text) {
     parent->activateWindow();
 }
 
-QString notsaved(const QString& name, const QString& reason) {
-    return u"%1 を保存できませんでした\n%2"_s.arg(name, reason);
+QString notsaved(const QString& name, const SaveError& error) {
+    return u"%1 を保存できませんでした\n%2"_s.arg(name, QString::fromLocal8Bit(error.text));
 }
 
 void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }

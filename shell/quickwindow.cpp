@@ -9,11 +9,13 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "caption.h"
 #include "feechart.h"
 #include "planline.h"
 #include "quickcells.h"
 #include "quickmodel.h"
-#include "tableexport.h"
+#include "rowtable.h"
+#include "savebytes.h"
 
 namespace torvika {
 
@@ -131,8 +133,8 @@ void QuickWindow::pick(const QModelIndex& index) {
 
 void QuickWindow::savecsv() {
     if (model->rowCount() == 0) return;
-    savefile(this, u"CSV保存"_s, u"回数別早見表.csv"_s, u"CSV (*.csv)"_s,
-             quickcsv(model->table(), model->tableinput()));
+    savebytes(this, u"CSV保存"_s, u"回数別早見表.csv"_s, u"CSV (*.csv)"_s,
+              [this] { return quickcsv(model->table(), model->tableinput()); });
 }
 
 }  // namespace torvika

@@ -1,13 +1,11 @@
 #include <QDate>
-#include <QFileDialog>
-#include <QFileInfo>
 
 #include "mainwindow.h"
-#include "message.h"
 #include "printmodule.h"
 #include "quotecontent.h"
 #include "quotepages.h"
 #include "quotepdf.h"
+#include "savebytes.h"
 #include "schedulewindow.h"
 
 namespace torvika {
@@ -37,14 +35,14 @@ void MainWindow::printquote() {
         [&](QPagedPaintDevice& device) { paintquote(content, family, device); }, this);
 }
 
+// The quote is made once the user has chosen where it goes.
 void MainWindow::savequote() {
     if (!needplan()) return;
-    const QString path = QFileDialog::getSaveFileName(this, u"PDFに保存"_s,
-                                                      u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s);
-    if (path.isEmpty()) return;
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
-    if (const auto error = savequotepdf(content, japanesefont().family(), path))
-        showmessage(notsaved(QFileInfo(path).fileName(), *error));
+    savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s, [this] {
+        const QuoteContent content =
+            quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
+        return quotepdfbytes(content, japanesefont().family()).toStdString();
+    });
 }
 
 }  // namespace torvika

@@ -8,10 +8,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "caption.h"
 #include "csv.h"
 #include "planline.h"
+#include "rowtable.h"
+#include "savebytes.h"
 #include "schedulemodel.h"
-#include "tableexport.h"
 
 namespace torvika {
 
@@ -95,8 +97,8 @@ YearMonth ScheduleWindow::pickedmonth() const {
 
 void ScheduleWindow::savecsv() {
     if (model->rowCount() == 0) return;
-    savefile(this, u"CSV保存"_s, u"お支払い予定表.csv"_s, u"CSV (*.csv)"_s,
-             schedulecsv(model->schedule(), model->firstmonth()));
+    savebytes(this, u"CSV保存"_s, u"お支払い予定表.csv"_s, u"CSV (*.csv)"_s,
+              [this] { return schedulecsv(model->schedule(), model->firstmonth()); });
 }
 
 }  // namespace torvika

@@ -25,6 +25,7 @@
 #include "quotepdf.h"
 #include "rates.h"
 #include "render.h"
+#include "replacefile.h"
 #include "scheduletext.h"
 #include "shell_testsupport.h"
 #include "testfiles.h"
@@ -199,7 +200,7 @@ private slots:
             torvika::quotecontent(*app->window->plan(), QDate(2026, 12, 13), {2027, 1});
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
-        QCOMPARE(torvika::savequotepdf(content, u"IPAGothic"_s, pdf), std::nullopt);
+        writefile(pdf, torvika::quotepdfbytes(content, u"IPAGothic"_s));
 
         const int pages = pdfpages(pdf);
         QCOMPARE(pages, 4);
@@ -282,10 +283,11 @@ private slots:
     void directoryInPlaceOfThePdfIsReportedAndKept() {
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
-        const auto error = torvika::savequotepdf(
+        const QByteArray pdf = torvika::quotepdfbytes(
             torvika::quotecontent(*app->window->plan(), QDate::currentDate(), {2027, 1}),
-            u"IPAGothic"_s, savedname);
-        QVERIFY(error && !error->isEmpty());
+            u"IPAGothic"_s);
+        const auto error = torvika::replacefile(savedname.toStdString(), pdf.toStdString());
+        QVERIFY(error && !error->text.empty());
         QVERIFY(QFileInfo(savedname).isDir());
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
     }

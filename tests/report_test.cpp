@@ -136,7 +136,7 @@ TEST_F(Writereport, DirectoryNamedCalcTxtIsReported) {
     fs::create_directory("calc.txt");
     const auto err = writereport(example());
     ASSERT_TRUE(err);
-    EXPECT_EQ(*err, std::strerror(EISDIR));
+    EXPECT_EQ(err->text, std::strerror(EISDIR));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

@@ -248,7 +248,7 @@ TEST_P(ReportFaults, ShowTheSystemsTextAndKeepTheOldReport) {
         dir.path(), GetParam().fault,
         [] {
             const auto error = writereport(example());
-            return error ? std::vector{*error} : std::vector<std::string>{};
+            return error ? std::vector{error->text} : std::vector<std::string>{};
         },
         reportfilename);
     if (o.nodisk) GTEST_SKIP() << "no tiny file system: " << o.why;

@@ -1,18 +1,12 @@
-#include "tableexport.h"
+#include "rowtable.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <set>
 
-#include "message.h"
-
 namespace torvika {
-
-using namespace Qt::StringLiterals;
 
 RowTable::RowTable(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -46,25 +40,5 @@ void RowTable::keyPressEvent(QKeyEvent* event) {
     }
     QTableView::keyPressEvent(event);
 }
-
-// Unbuffered and written to the last byte: a buffered file that the system
-// lets write only part of its bytes (a size limit) would be committed short
-// without an error.
-void savefile(QWidget* parent, const QString& title, const QString& suggested,
-              const QString& filter, const std::string& bytes) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-    if (path.isEmpty()) return;
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const qint64 n = file.write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
-        written = n > 0;
-        if (written) done += static_cast<std::size_t>(n);
-    }
-    if (written && file.commit()) return;
-    showmessage(parent, notsaved(QFileInfo(path).fileName(), file.errorString()));
-}
-
-QString spoken(QString caption) { return caption.remove(u'&'); }
 
 }  // namespace torvika

@@ -1,0 +1,86 @@
+#include "replacefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace torvika {
+namespace {
+
+using Step = SaveError::Step;
+
+SaveError failure(Step step, int err, std::size_t written = 0) {
+    return {step, written, std::strerror(err)};
+}
+
+// The file a link points to gets the new bytes, and the link stays.
+std::string linktarget(const std::string& path) {
+    char* const real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) return path;
+    std::string target(real);
+    std::free(real);
+    return target;
+}
+
+// What opening the file in place for writing would meet: a write-protected
+// file, a directory under that name. Non-blocking, so that a pipe under that
+// name cannot hold up the save.
+int inplaceerror(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        close(fd);
+        return 0;
+    }
+    return errno == ENOENT ? 0 : errno;
+}
+
+// Going on after a short or interrupted write, so that a full disk or a size
+// limit shows at the byte it hits.
+std::optional<SaveError> writeall(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failure(Step::write, errno, written);
+        written += static_cast<std::size_t>(n);
+    }
+    return std::nullopt;
+}
+
+// Flushed to the disk before the rename, so that a crash cannot leave an
+// empty file where the old one was.
+std::optional<SaveError> finish(int fd, const std::string& temp, const std::string& path) {
+    int err = fsync(fd) != 0 ? errno : 0;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) return failure(Step::finish, err);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveError> replacefile(const std::string& path, std::string_view bytes) {
+    const std::string target = linktarget(path);
+    if (const int err = inplaceerror(target)) return failure(Step::create, err);
+    const std::string temp = target + ".tmp" + std::to_string(getpid());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return failure(Step::create, errno);
+
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+    auto error = writeall(fd, bytes);
+    if (error) {
+        close(fd);
+    } else {
+        error = finish(fd, temp, target);
+    }
+    if (error) unlink(temp.c_str());
+    return error;
+}
+
+}  // namespace torvika

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvika {
+
+// Why a file could not be replaced: the step that failed and the system's
+// description of its error, which is what the user is shown.
+struct SaveError {
+    enum class Step {
+        create,  // the file in place cannot be written, or the new one not made
+        write,   // writing the bytes, of which `written` went to the file
+        finish,  // flushing to the disk, closing, putting the new file in place
+    };
+    Step step;
+    std::size_t written;
+    std::string text;
+};
+
+// Replaces the file at path with the bytes. They go to a new file beside it,
+// which is flushed to the disk and renamed over the old one only once every
+// byte is written, so a full disk, a size limit or a crash leaves the old file
+// whole. After a failure no new file is left behind. A file in place that may
+// not be written (write-protected, a directory, a pipe nobody reads) is
+// reported at once and left as it is. A link is followed, and a file replaced
+// keeps its permissions.
+std::optional<SaveError> replacefile(const std::string& path, std::string_view bytes);
+
+}  // namespace torvika

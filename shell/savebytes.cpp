@@ -1,0 +1,20 @@
+#include "savebytes.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "message.h"
+#include "replacefile.h"
+
+namespace torvika {
+
+void savebytes(QWidget* parent, const QString& title, const QString& suggested,
+               const QString& filter, const std::function<std::string()>& makebytes) {
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    if (path.isEmpty()) return;
+    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), makebytes()))
+        showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
+}
+
+}  // namespace torvika

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QString;
+class QWidget;
+
+namespace torvika {
+
+// Asks where to save, suggesting a name; only then makes the bytes, which a
+// PDF takes a while for, and replaces the chosen file with them (replacefile).
+// A failure is shown with the file's name and the system's text.
+void savebytes(QWidget* parent, const QString& title, const QString& suggested,
+               const QString& filter, const std::function<std::string()>& makebytes);
+
+}  // namespace torvika
