@@ -51,7 +51,8 @@ TEST(Quickcells, ShownAsTheSheetPlainForASpreadsheet) {
 
     PlanInput noincome = addonbonus;
     noincome.monthlypay = 0;
-    const QuickRow& one = rowof(quicktable(noincome, addon), 1);
+    const std::vector<QuickRow> without = quicktable(noincome, addon);
+    const QuickRow& one = rowof(without, 1);
     EXPECT_EQ(cells(one, true)[8], "0");  // no bonus payment is a count, not an amount
     EXPECT_EQ(cells(one, true).back(), "");
     EXPECT_EQ(cells(one, false).back(), "");
