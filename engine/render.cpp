@@ -172,7 +172,8 @@ std::string fmtyen(double x) {
 
 std::string fmtyenzero(double x) {
     std::string text = fmtyen(x);
-    return text.empty() ? "0" : text;
+    if (text.empty()) return "0";
+    return text;
 }
 
 std::string plainyen(double x) {
