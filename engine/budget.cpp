@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plan.h"
+#include "bonusrule.h"
 
 namespace torvika {
 namespace {
@@ -19,23 +19,27 @@ std::optional<Plan> acceptedplan(const PlanInput& input, Settings settings) {
 bool fits(const Plan& plan, double budget) { return plan.first <= budget && plan.later <= budget; }
 
 // The first and later payments add up to ③ less the bonus additions plus the
-// fee, and the fee is never negative; with one bonus addition every six
-// payments, no count below ③ ÷ (budget + bonus addition ÷ 6) keeps each of
-// them within the budget. A hair of slack covers the rounding of the sums.
+// fee, and the fee is never negative; with one bonus addition every
+// bonusspacing payments (the bonus rule of today, which this bound and the
+// next hold for), no count below ③ ÷ (budget + bonus addition ÷ spacing)
+// keeps each of them within the budget. A hair of slack covers the rounding
+// of the sums.
 int fewestpossible(const PlanInput& input, double budget) {
-    const double perpayment = budget + std::max(input.bonusadd, 0.0) / 6;
+    const double perpayment = budget + std::max(input.bonusadd, 0.0) / bonusspacing;
     const double bound = (input.price - input.downpay) / perpayment * (1 - 1e-9);
     if (!(perpayment > 0 && bound > 1)) return 1;
     return bound <= maxcount ? static_cast<int>(bound) : maxcount + 1;
 }
 
 // The plan refuses a count that leaves less than a yen a payment once the
-// bonus additions b are taken off: ③ − b·⌊count ÷ 6⌋ ≥ count holds for no
-// count above (6·③ + 5·b) ÷ (b + 6). A hair of slack covers the rounding.
+// bonus additions b are taken off: with a spacing of s, ③ − b·⌊count ÷ s⌋ ≥
+// count holds for no count above (s·③ + (s − 1)·b) ÷ (b + s). A hair of slack
+// covers the rounding.
 int mostpossible(const PlanInput& input) {
     const double bonusadd = std::max(input.bonusadd, 0.0);
+    const double s = bonusspacing;
     const double bound =
-        (6 * (input.price - input.downpay) + 5 * bonusadd) / (bonusadd + 6) * (1 + 1e-9);
+        (s * (input.price - input.downpay) + (s - 1) * bonusadd) / (bonusadd + s) * (1 + 1e-9);
     if (!(bound >= 1)) return 0;
     return bound < maxcount ? static_cast<int>(bound) : maxcount;
 }
@@ -79,14 +83,13 @@ double lasttruebelow(double no, double lowest, Holds holds) {
 
 }  // namespace
 
-std::optional<std::int16_t> fewestpayments(const PlanInput& input, Settings settings,
-                                           double budget) {
+std::optional<Plan> fewestpayments(const PlanInput& input, Settings settings, double budget) {
     PlanInput changed = input;
     const int last = mostpossible(input);
     for (int count = fewestpossible(input, budget); count <= last; ++count) {
         changed.count = static_cast<std::int16_t>(count);
-        const std::optional<Plan> plan = acceptedplan(changed, settings);
-        if (plan && fits(*plan, budget)) return changed.count;
+        std::optional<Plan> plan = acceptedplan(changed, settings);
+        if (plan && fits(*plan, budget)) return plan;
     }
     return std::nullopt;
 }
@@ -97,7 +100,7 @@ std::optional<std::int16_t> fewestpayments(const PlanInput& input, Settings sett
 // drops where the later payment steps up. So the search takes the highest
 // price whose later payment fits, then walks down the bands, in each of which
 // the fitting prices are the lowest ones.
-std::optional<double> highestprice(const PlanInput& input, Settings settings, double budget) {
+std::optional<Plan> highestprice(const PlanInput& input, Settings settings, double budget) {
     const auto planat = [&](double price) {
         PlanInput changed = input;
         changed.price = price;
@@ -121,7 +124,7 @@ std::optional<double> highestprice(const PlanInput& input, Settings settings, do
     double price = lasttrueabove(lowest, laterfits);
     for (;;) {
         const Plan plan = *planat(price);
-        if (plan.first <= budget) return price;
+        if (plan.first <= budget) return plan;
         const auto lowerband = [&](double p) {
             const std::optional<Plan> other = planat(p);
             return other && (other->later < plan.later || other->first <= budget);

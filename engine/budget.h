@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "modes.h"
-#include "planinput.h"
+#include "plan.h"
 
 namespace torvika {
 
@@ -12,12 +11,12 @@ namespace torvika {
 // engine accepts it and neither its first payment nor its later ones exceed
 // the budget; the bonus additions are paid from the bonuses, not from it.
 
-// The fewest payments, 1…32,767, over which the inputs fit the budget.
-std::optional<std::int16_t> fewestpayments(const PlanInput& input, Settings settings,
-                                           double budget);
+// The plan of the fewest payments, 1…32,767, over which the inputs fit the
+// budget.
+std::optional<Plan> fewestpayments(const PlanInput& input, Settings settings, double budget);
 
-// The highest whole-yen 商品代金 at which the inputs, with their own count,
-// fit the budget.
-std::optional<double> highestprice(const PlanInput& input, Settings settings, double budget);
+// The plan of the highest whole-yen 商品代金 at which the inputs, with their
+// own count, fit the budget.
+std::optional<Plan> highestprice(const PlanInput& input, Settings settings, double budget);
 
 }  // namespace torvika

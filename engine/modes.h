@@ -15,6 +15,12 @@ struct Settings {
 enum class RateMethod { effective, addon };
 enum class Rounding { truncate, roundup, halfup };
 
+// The method's name as every window, the quote and the settings show it
+// (UTF-8).
+constexpr const char* methodname(RateMethod method) {
+    return method == RateMethod::addon ? "アドオン" : "実質年率";
+}
+
 // The method the fee follows: effective only for 0, add-on for every other
 // value. The rate-method label beside 利率 reads the value the same way, so
 // it always names the method the figures were computed with.

@@ -2,23 +2,12 @@
 
 #include <cmath>
 
+#include "bonusrule.h"
 #include "figures.h"
+#include "rates.h"
 
 namespace torvika {
 namespace {
-
-// Total paid on an equal-payment (元利均等) loan at monthly rate o over count
-// months, divided by the amount lent, minus one. Where the formula cannot be
-// evaluated (1 + o rounds to 1) or rounding takes it below zero, its limit as
-// the rate goes to zero, 0, stands in, so the fee is never negative. A rate so
-// high that the ratio overflows stays infinite rather than passing for no fee
-// at all, and the plan is rejected like any other amount too large to compute.
-double effectiveratio(double o, std::int16_t count) {
-    if (1 + o == 1) return 0;
-    const double n = count;
-    const double ratio = n * o / (1 - std::pow(1 + o, -n)) - 1;
-    return ratio < 0 ? 0 : ratio;
-}
 
 double roundfee(double x, Rounding round) {
     switch (round) {
@@ -39,8 +28,8 @@ bool allfinite(const Plan& p) {
     return std::isfinite(p.bonustotal);
 }
 
-Rejection unsuitable() {
-    return {RejectReason::unsuitable,
+Rejection unsuitable(RejectReason cause) {
+    return {cause,
             "入力金額が不適切です\r商品代金が少なすぎる\r頭金、ボーナス額が多すぎる\r"
             "などの理由により処理できません"};
 }
@@ -54,19 +43,23 @@ PlanResult computeplan(const PlanInput& in, Settings settings) {
     const double count = in.count;
 
     p.remain = in.price - in.downpay;
-    const double o = in.rate / 12 / 100;
-    // One bonus payment for every six monthly payments: bonuses come twice a year.
-    p.bonuscount = in.bonusadd > 0 ? std::trunc(count / 6) : 0;
+    p.bonuscount = in.bonusadd > 0 ? bonuspayments(in.count) : 0;
     p.bonustotal = in.bonusadd * p.bonuscount;
 
     if (in.price <= 0) return Rejection{RejectReason::price, "商品代金を正しく入力してください"};
     if (in.price < in.downpay) return Rejection{RejectReason::downpay, "頭金入力が多すぎます"};
     if (in.rate <= 0) return Rejection{RejectReason::rate, "利率を正しく入力してください"};
     if (in.count <= 0) return Rejection{RejectReason::count, "支払い回数を正しく入力してください"};
-    // Less than one yen per payment once the bonus additions are taken off.
-    if (p.remain - p.bonustotal < count) return unsuitable();
+    // Less than one yen per payment once the bonus additions are taken off:
+    // too many payments for the amount financed, or, where it would do
+    // without them, bonus additions that pay off nearly all of it.
+    if (p.remain - p.bonustotal < count) {
+        return unsuitable(p.remain < count ? RejectReason::remaintoosmall
+                                           : RejectReason::bonustoolarge);
+    }
 
-    p.feeratio = p.method == RateMethod::effective ? effectiveratio(o, in.count) : in.rate / 100;
+    p.feeratio = p.method == RateMethod::effective ? plainlevelratio(monthlyrate(in.rate), in.count)
+                                                   : in.rate / 100;
     p.fee = roundfee(p.remain * p.feeratio, rounding(settings));
     p.paytotal = in.price + p.fee;
     p.insttotal = p.remain + p.fee;
@@ -89,7 +82,7 @@ PlanResult computeplan(const PlanInput& in, Settings settings) {
 
     // Amounts so large (or inputs so odd) that a figure overflows or turns NaN
     // cannot make a plan either.
-    if (!allfinite(p)) return unsuitable();
+    if (!allfinite(p)) return unsuitable(RejectReason::toolarge);
     return p;
 }
 

@@ -30,8 +30,18 @@ struct Plan {
     bool operator==(const Plan&) const = default;
 };
 
-// The five checks a plan must pass, in the order they are made.
-enum class RejectReason { price, downpay, rate, count, unsuitable };
+// Why a plan is refused: the four inputs checked in turn, then the three
+// causes of an amount unsuitable for installments, which the main window
+// names in one message.
+enum class RejectReason {
+    price,
+    downpay,
+    rate,
+    count,
+    remaintoosmall,  // less than a yen a payment even without bonus additions
+    bonustoolarge,   // the bonus additions leave less than a yen a payment
+    toolarge,        // an amount too large to compute
+};
 
 // Why a plan cannot be made, in the words shown to the user (UTF-8; the lines
 // of a multi-line message are separated by a single CR).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bonusrule.h"
+
 namespace torvika {
 namespace {
 
@@ -54,20 +56,24 @@ double levelslope(double o, int count) {
 
 // What the plan's payments are worth a month before the first, at monthly
 // rate r > 0: the first payment's excess over the later ones, the later
-// payments as a level annuity over every month, and the bonus additions
-// every sixth month.
+// payments as a level annuity over every month, and the bonus additions on
+// the bonus payments.
 double presentvalue(const Plan& p, double r) {
     const double l = std::log1p(r);
     const double n = p.input.count;
     double value = (p.first - p.later) * std::exp(-l) + p.later * (-std::expm1(-n * l) / r);
-    if (p.bonuscount > 0) {
-        const double sixmonths = std::expm1(-6 * p.bonuscount * l) / std::expm1(-6 * l);
-        value += p.input.bonusadd * std::exp(-6 * l) * sixmonths;
-    }
+    if (p.bonuscount > 0) value += p.input.bonusadd * bonusvalue(p.input.count, l);
     return value;
 }
 
 }  // namespace
+
+double plainlevelratio(double o, int count) {
+    if (1 + o == 1) return 0;
+    const double n = count;
+    const double ratio = n * o / (1 - std::pow(1 + o, -n)) - 1;
+    return ratio < 0 ? 0 : ratio;
+}
 
 double levelratio(double o, int count) {
     const double n = count;

@@ -8,10 +8,24 @@ namespace torvika {
 // Rates are monthly fractions inside and annual percentages (1200 × the
 // monthly rate) outside, as the statutory formula computes them.
 
+// The monthly rate of an annual rate in percent.
+inline double monthlyrate(double annualpercent) { return annualpercent / 12 / 100; }
+
 // What an equal-payment (元利均等) loan at monthly rate o over count payments
 // costs in fees, as a fraction of the amount lent: count·o ÷ (1 − (1 + o)^−count)
-// − 1. Accurate to the last digits for every o ≥ 0, however small, unlike the
-// plain formula, whose subtraction of one loses them for small rates.
+// − 1. It comes in two forms, which agree but for the last digits.
+//
+// plainlevelratio is the formula as written, and the 分割払手数料 of the
+// effective method is computed with it: the sheet's figures, the report and
+// every saved quote have always followed its rounding, so the fee keeps it.
+// Where 1 + o rounds to 1 it gives its limit, 0; it is never negative, and
+// stays infinite where it overflows, so such a plan is refused rather than
+// passing for one with no fee.
+double plainlevelratio(double o, int count);
+
+// levelratio keeps every digit for every o ≥ 0, however small, where the
+// plain formula's subtraction of one loses them for small rates. The rate
+// comparisons, which invert it, need those digits.
 double levelratio(double o, int count);
 
 // The monthly rate o ≥ 0 at which such a loan costs feeratio: the inverse of

@@ -170,6 +170,18 @@ std::string fmtyen(double x) {
     return out;
 }
 
+std::string fmtyenzero(double x) {
+    std::string text = fmtyen(x);
+    if (text.empty()) return "0";
+    return text;
+}
+
+std::string plainyen(double x) {
+    std::string digits = fmtyenzero(x);
+    std::erase(digits, ',');
+    return digits;
+}
+
 std::string fmtrate(double x) {
     if (x == 0) return {};
     const Rounded r(x, maxplaces);

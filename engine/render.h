@@ -12,6 +12,12 @@ std::string fmtyen(double x);    // "###,###,###": 1234567 → "1,234,567"
 std::string fmtrate(double x);   // "###.0##":     8.30997 → "8.31", 0.5 → ".5"
 std::string fmtint(double x);    // "#########":   1234567 → "1234567"
 std::string shortnum(double x);  // plain whole number; zero is "0"
+// An amount where an empty text would say nothing: in a sentence, on a
+// chart's scale, in a spreadsheet. Rounded as the sheet rounds it, with
+// zero written as "0"; fmtyenzero is grouped as the sheet groups it,
+// plainyen keeps plain digits: 1234567 → "1,234,567" and "1234567".
+std::string fmtyenzero(double x);
+std::string plainyen(double x);
 // Percentages such as the 実質年率, always with two decimals and a leading zero:
 // 16.2249 → "16.22", 0.5 → "0.50", 0 → "0.00".
 std::string fmtpercent2(double x);

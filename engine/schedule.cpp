@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bonusrule.h"
+#include "rates.h"
+
 namespace torvika {
 namespace {
 
@@ -16,7 +19,7 @@ namespace {
 // balance is its limit, m ÷ n, and the digits' weights stand in.
 std::vector<double> feeweights(const Plan& p) {
     const int n = p.input.count;
-    const double o = p.input.rate / 12 / 100;
+    const double o = monthlyrate(p.input.rate);
     const bool declining = p.method == RateMethod::effective && 1 + o != 1;
     const double logv = declining ? -std::log1p(o) : 0;
     std::vector<double> weights(n);
@@ -95,8 +98,7 @@ std::vector<ScheduleRow> computeschedule(const Plan& p) {
         ScheduleRow& row = rows[i];
         row.number = static_cast<int>(i) + 1;
         row.installment = i == 0 ? p.first : p.later;
-        // Bonuses come twice a year: every sixth payment carries the addition.
-        row.bonus = p.bonuscount > 0 && row.number % 6 == 0 ? p.input.bonusadd : 0;
+        row.bonus = p.bonuscount > 0 && bonuspayment(row.number) ? p.input.bonusadd : 0;
         row.payment = row.installment + row.bonus;
         row.fee = shares[i];
     }

@@ -1,23 +1,42 @@
 #include "scheduletext.h"
 
+#include <cstdio>
+
 #include "render.h"
 
 namespace torvika {
+namespace {
 
-std::string monthtext(YearMonth month) {
-    return std::to_string(month.year) + "年" + std::to_string(month.month) + "月";
+std::string number(const DatedPayment& line) { return std::to_string(line.payment.number); }
+
+std::string monthtext(const DatedPayment& line) {
+    return std::to_string(line.month.year) + "年" + std::to_string(line.month.month) + "月";
 }
 
-std::array<std::string, 9> scheduletexts(const ScheduleRow& row, YearMonth first) {
-    return {std::to_string(row.number),
-            monthtext(paymentmonth(first, row.number)),
-            fmtyen(row.payment),
-            fmtyen(row.installment),
-            fmtyen(row.bonus),
-            fmtyen(row.principal),
-            fmtyen(row.fee),
-            fmtyen(row.balance),
-            fmtyen(row.payoff)};
+std::string yearmonth(const DatedPayment& line) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%04d-%02d", line.month.year, line.month.month);
+    return buf;
 }
+
+template <double ScheduleRow::*amount>
+constexpr TableColumn<DatedPayment> amountcolumn(const char* header) {
+    return {header, [](const DatedPayment& line) { return fmtyen(line.payment.*amount); },
+            [](const DatedPayment& line) { return plainyen(line.payment.*amount); }};
+}
+
+}  // namespace
+
+const std::array<TableColumn<DatedPayment>, 9> schedulecolumns = {{
+    {"回", number, number},
+    {"支払年月", monthtext, yearmonth},
+    amountcolumn<&ScheduleRow::payment>("支払額"),
+    amountcolumn<&ScheduleRow::installment>("分割支払金"),
+    amountcolumn<&ScheduleRow::bonus>("ボーナス加算"),
+    amountcolumn<&ScheduleRow::principal>("元金"),
+    amountcolumn<&ScheduleRow::fee>("手数料"),
+    amountcolumn<&ScheduleRow::balance>("支払後残高"),
+    amountcolumn<&ScheduleRow::payoff>("一括返済額"),
+}};
 
 }  // namespace torvika

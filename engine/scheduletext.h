@@ -1,20 +1,25 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "schedule.h"
+#include "tablecolumn.h"
 
 namespace torvika {
 
-// The お支払い予定表 as the window and the printed quote show it: the column
-// names, and each payment's cells with amounts rendered as the result sheet
-// renders them (zero as the empty text) and its month as "2027年1月".
-inline constexpr std::array<const char*, 9> schedulecolumns = {
-    "回",   "支払年月", "支払額",     "分割支払金", "ボーナス加算",
-    "元金", "手数料",   "支払後残高", "一括返済額"};
+// A line of the お支払い予定表: a payment and the month it falls in.
+struct DatedPayment {
+    const ScheduleRow& payment;
+    YearMonth month;
+};
 
-std::string monthtext(YearMonth month);
-std::array<std::string, 9> scheduletexts(const ScheduleRow& row, YearMonth first);
+// The payment with its month, the first payment falling in first.
+inline DatedPayment dated(const ScheduleRow& payment, YearMonth first) {
+    return {payment, paymentmonth(first, payment.number)};
+}
+
+// The お支払い予定表's columns. The month reads "2027年1月" in the window and
+// the quote, "2027-01" in the CSV.
+extern const std::array<TableColumn<DatedPayment>, 9> schedulecolumns;
 
 }  // namespace torvika

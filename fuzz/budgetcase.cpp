@@ -27,7 +27,9 @@ bool fits(const PlanInput& in, Settings settings, double budget) {
 
 // The answer must fit, and no smaller count within the scan may.
 void checkfewest(Violations& out, PlanInput in, Settings settings, double budget) {
-    const std::optional<std::int16_t> fewest = fewestpayments(in, settings, budget);
+    const std::optional<Plan> plan = fewestpayments(in, settings, budget);
+    const std::optional<std::int16_t> fewest =
+        plan ? std::optional(plan->input.count) : std::nullopt;
     const int end = std::min<int>(fewest ? *fewest - 1 : 32767, smallrange);
     if (fewest) {
         in.count = *fewest;
@@ -49,23 +51,24 @@ void checkfewest(Violations& out, PlanInput in, Settings settings, double budget
 // additions: no price above that bound fits. Where the bound is small every
 // price up to it is tried; elsewhere the prices just above the answer.
 void checkhighest(Violations& out, PlanInput in, Settings settings, double budget) {
-    const std::optional<double> highest = highestprice(in, settings, budget);
-    if (highest) {
-        in.price = *highest;
-        if (*highest != std::trunc(*highest) || !fits(in, settings, budget))
-            out.push_back("highest price " + show(*highest) + " does not fit");
+    const std::optional<Plan> plan = highestprice(in, settings, budget);
+    const double highest = plan ? plan->input.price : 0;
+    if (plan) {
+        in.price = highest;
+        if (highest != std::trunc(highest) || !fits(in, settings, budget))
+            out.push_back("highest price " + show(highest) + " does not fit");
     }
     const double bound = (budget + 100) * in.count +
                          std::max(in.bonusadd, 0.0) * std::trunc(in.count / 6.0) + in.downpay;
     const bool whole = bound <= smallrange;
-    const double from = whole ? 1 : highest.value_or(0) + 1;
+    const double from = whole ? 1 : highest + 1;
     const double to = whole ? bound + 1 : from + smallrange;
-    if (!whole && !(highest && *highest < 1e15)) return;
+    if (!whole && !(plan && highest < 1e15)) return;
     for (double price = from; price <= to; ++price) {
         in.price = price;
-        if (price > highest.value_or(0) && fits(in, settings, budget)) {
+        if (price > highest && fits(in, settings, budget)) {
             out.push_back("price " + show(price) + " fits, highest found " +
-                          (highest ? show(*highest) : "none"));
+                          (plan ? show(highest) : "none"));
             return;
         }
     }

@@ -22,7 +22,7 @@ bool exact(double x) { return std::fabs(x) < exactyen; }
 void checkfinite(Violations& out, const Plan& p) {
     for (const Figure& f : planfigures) {
         if (!std::isfinite(f.value(p)))
-            out.push_back(std::string(f.id) + " is not finite: " + show(f.value(p)));
+            out.push_back(std::string(f.name) + " is not finite: " + show(f.value(p)));
     }
     if (!std::isfinite(p.bonustotal))
         out.push_back("bonustotal is not finite: " + show(p.bonustotal));

@@ -83,8 +83,8 @@ status::status(QWidget* parent, Settings current)
     // that the frame's caption names it.
     計算方式_c = new FramedList(rate);
     計算方式_c->setObjectName(QStringLiteral("計算方式_c"));
-    計算方式_c->addItem(QStringLiteral("実質年率"), 0);
-    計算方式_c->addItem(QStringLiteral("アドオン"), 1);
+    計算方式_c->addItem(QString::fromUtf8(methodname(RateMethod::effective)), 0);
+    計算方式_c->addItem(QString::fromUtf8(methodname(RateMethod::addon)), 1);
     計算方式_c->setGeometry(px(600 - 240), px(600 - 120), px(1215),
                             計算方式_c->sizeHint().height());
 

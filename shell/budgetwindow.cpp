@@ -8,7 +8,6 @@
 #include "budget.h"
 #include "caption.h"
 #include "parsenum.h"
-#include "plan.h"
 #include "planline.h"
 
 namespace torvika {
@@ -19,9 +18,7 @@ namespace {
 
 // The two monthly payments of the plan an answer leads to, so the user sees
 // how close to the budget it comes.
-QString payments(const PlanInput& input, Settings settings) {
-    const PlanResult result = computeplan(input, settings);
-    const Plan& plan = std::get<Plan>(result);
+QString payments(const Plan& plan) {
     return u"1回目 %1、2回目以降 %2"_s.arg(yentext(plan.first), yentext(plan.later));
 }
 
@@ -79,8 +76,10 @@ BudgetWindow::BudgetWindow(QWidget* parent)
     resize(680, sizeHint().height());
 
     connect(budget, &QLineEdit::textChanged, this, &BudgetWindow::answer);
-    connect(usecount, &QPushButton::clicked, this, [this] { emit countpicked(*fewest); });
-    connect(useprice, &QPushButton::clicked, this, [this] { emit pricepicked(*highest); });
+    connect(usecount, &QPushButton::clicked, this,
+            [this] { emit countpicked(fewest->input.count); });
+    connect(useprice, &QPushButton::clicked, this,
+            [this] { emit pricepicked(highest->input.price); });
     answer();
 }
 
@@ -105,10 +104,8 @@ void BudgetWindow::answer() {
         return;
     }
     if (fewest) {
-        PlanInput at = typed;
-        at.count = *fewest;
         countanswer->setText(
-            u"最少の支払回数　%1回（%2）"_s.arg(*fewest).arg(payments(at, current)));
+            u"最少の支払回数　%1回（%2）"_s.arg(fewest->input.count).arg(payments(*fewest)));
     } else {
         countanswer->setText(u"この予算で収まる支払回数はありません"_s);
     }
@@ -123,11 +120,9 @@ QString BudgetWindow::priceline() const {
                    ? u"%1回払いでこの予算に収まる商品代金はありません"_s.arg(typed.count)
                    : u"この予算で収まる商品代金はありません"_s;
     }
-    PlanInput at = typed;
-    at.price = *highest;
-    return u"最高の商品代金　%1（%2回払い、%3）"_s.arg(yentext(*highest))
+    return u"最高の商品代金　%1（%2回払い、%3）"_s.arg(yentext(highest->input.price))
         .arg(typed.count)
-        .arg(payments(at, current));
+        .arg(payments(*highest));
 }
 
 }  // namespace torvika

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "modes.h"
-#include "planinput.h"
+#include "plan.h"
 #include "sidewindow.h"
 
 class QLabel;
@@ -41,8 +40,8 @@ private:
     QPushButton* usecount;
     QLabel* priceanswer;
     QPushButton* useprice;
-    std::optional<std::int16_t> fewest;
-    std::optional<double> highest;
+    std::optional<Plan> fewest;
+    std::optional<Plan> highest;
 };
 
 }  // namespace torvika

@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The input a rejection is about: the message names the price for the last
-// check too, whose usual cause is a price too small for the payments.
+// The input a rejection is about: the message names the price for the three
+// causes of an unsuitable amount too, whose usual one is a price too small
+// for the payments.
 std::size_t fieldof(RejectReason reason) {
     switch (reason) {
         case RejectReason::downpay:
@@ -23,7 +24,9 @@ std::size_t fieldof(RejectReason reason) {
         case RejectReason::count:
             return 4;
         case RejectReason::price:
-        case RejectReason::unsuitable:
+        case RejectReason::remaintoosmall:
+        case RejectReason::bonustoolarge:
+        case RejectReason::toolarge:
             break;
     }
     return 0;

@@ -3,9 +3,9 @@
 #include <QMenuBar>
 
 #include "budgetwindow.h"
-#include "csv.h"
 #include "mainwindow.h"
 #include "quickwindow.h"
+#include "render.h"
 #include "schedulewindow.h"
 #include "settings.h"
 #include "statusdialog.h"

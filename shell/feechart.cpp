@@ -14,10 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString yenlabel(double x) {
-    const std::string text = fmtyen(x);
-    return text.empty() ? u"0"_s : QString::fromStdString(text);
-}
+QString yenlabel(double x) { return QString::fromStdString(fmtyenzero(x)); }
 
 constexpr int margin = 8;
 constexpr int tick = 4;

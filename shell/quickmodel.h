@@ -1,32 +1,28 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <vector>
 
+#include "columnmodel.h"
 #include "quicktable.h"
 
 namespace torvika {
 
-// The 回数別早見表 as a table: one row per payment count, its cells written
-// as the sheet writes the figures, when a view asks for them.
-class QuickModel : public QAbstractTableModel {
+// The 回数別早見表 as a table: one row per payment count.
+class QuickModel : public ColumnModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit QuickModel(QObject* parent);
 
-    void settable(std::vector<QuickRow> rows, const PlanInput& input);
-    const std::vector<QuickRow>& table() const { return rows; }
-    const PlanInput& tableinput() const { return input; }
+    void settable(std::vector<QuickRow> rows);
+    const std::vector<QuickRow>& table() const { return quickrows; }
     // The row of a payment count; -1 when the table has none.
     int rowof(int count) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
-    std::vector<QuickRow> rows;
-    PlanInput input;
+    std::size_t rows() const override { return quickrows.size(); }
+    std::string cell(std::size_t row, std::size_t column) const override;
+    bool readsleft(std::size_t row, std::size_t column) const override;
+
+    std::vector<QuickRow> quickrows;
 };
 
 }  // namespace torvika

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "caption.h"
+#include "csv.h"
 #include "feechart.h"
 #include "planline.h"
-#include "quickcells.h"
 #include "quickmodel.h"
 #include "rowtable.h"
 #include "savebytes.h"
@@ -82,13 +82,13 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
     view->clearSpans();
     if (!plan) {
         summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
-        model->settable({}, {});
+        model->settable({});
         chart->setfees({}, 0);
         save->setEnabled(false);
         return;
     }
     summary->setText(planline(*plan));
-    model->settable(quicktable(plan->input, settings), plan->input);
+    model->settable(quicktable(plan->input, settings));
     chart->setfees(feesof(model->table()), plan->input.count);
     save->setEnabled(true);
     for (int r = 0; r < model->rowCount(); ++r) {
@@ -134,7 +134,7 @@ void QuickWindow::pick(const QModelIndex& index) {
 void QuickWindow::savecsv() {
     if (model->rowCount() == 0) return;
     savebytes(this, u"CSV保存"_s, u"回数別早見表.csv"_s, u"CSV (*.csv)"_s,
-              [this] { return quickcsv(model->table(), model->tableinput()); });
+              [this] { return quickcsv(model->table()); });
 }
 
 }  // namespace torvika

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cstring>
 
 #include "caption.h"
 #include "figurebox.h"
@@ -15,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct SheetField {
-    const char* figure;  // id in planfigures
+    FigureId figure;
     int x, y, width;
 };
 
@@ -28,25 +27,25 @@ struct SheetLabel {
 // Value columns: left at 3000, right at 6120, both 1095 wide. In reading
 // order, left column first, which is also the Tab order.
 const SheetField sheetfields[] = {
-    {"商品代金結果", 3000, 480, 1095},
-    {"頭金結果", 3000, 840, 1095},
-    {"残金結果", 3000, 1200, 1095},
+    {FigureId::price, 3000, 480, 1095},
+    {FigureId::downpay, 3000, 840, 1095},
+    {FigureId::remain, 3000, 1200, 1095},
     // 630 wide and "％）" at 2670 rather than 495 and 2520: a percentage with
     // three decimals («13.538») needs the room to show at full size.
-    {"利率結果", 2040, 1560, 630},
-    {"分割手数料結果", 3000, 1560, 1095},
-    {"分割支払金合計結果", 3000, 1920, 1095},
-    {"支払総額結果", 3000, 2280, 1095},
-    {"分割支払金1結果", 3000, 2880, 1095},
-    {"回数", 2160, 3240, 315},
-    {"分割支払金2結果", 3000, 3240, 1095},
-    {"ボーナス併用回数結果", 3000, 3600, 1095},
-    {"ボーナス月加算結果", 3000, 3960, 1095},
-    {"年間支払額結果", 6120, 480, 1095},
-    {"月平均支払額結果", 6120, 840, 1095},
-    {"平均支払割合結果", 6120, 1200, 1095},
-    {"年収結果", 6120, 1560, 1095},
-    {"平均月収結果", 6120, 1920, 1095},
+    {FigureId::feerate, 2040, 1560, 630},
+    {FigureId::fee, 3000, 1560, 1095},
+    {FigureId::insttotal, 3000, 1920, 1095},
+    {FigureId::paytotal, 3000, 2280, 1095},
+    {FigureId::first, 3000, 2880, 1095},
+    {FigureId::latercount, 2160, 3240, 315},
+    {FigureId::later, 3000, 3240, 1095},
+    {FigureId::bonuscount, 3000, 3600, 1095},
+    {FigureId::bonusadd, 3000, 3960, 1095},
+    {FigureId::annualpay, 6120, 480, 1095},
+    {FigureId::monthlyavg, 6120, 840, 1095},
+    {FigureId::payratio, 6120, 1200, 1095},
+    {FigureId::annualincome, 6120, 1560, 1095},
+    {FigureId::monthlyincome, 6120, 1920, 1095},
 };
 
 // Captions at 240 (left) and 4560 (right), units at 4200 and 7320.
@@ -88,15 +87,9 @@ const SheetLabel sheetlabels[] = {
     {u"平均月収結果_u"_s, u"円"_s, 7320, 1920},
 };
 
-std::size_t figureindex(const char* id) {
-    for (std::size_t i = 0; i < planfigures.size(); ++i)
-        if (std::strcmp(planfigures[i].id, id) == 0) return i;
-    return planfigures.size();
-}
-
 QLineEdit* figurebox(QWidget* frame, const SheetField& f, const Figure& figure) {
     auto* field = new FigureBox(frame);
-    field->setObjectName(QString::fromUtf8(figure.id));
+    field->setObjectName(QString::fromUtf8(figure.name));
     field->setAccessibleName(QString::fromUtf8(figure.caption));  // what a screen reader says
     field->setAccessibleDescription(field->objectName());
     place(field, f.x, f.y, f.width, boxheight);
@@ -148,13 +141,13 @@ ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent)
     // Read-only line edits rather than labels: a figure can be selected and
     // copied, and screen readers read the text of a read-only box.
     for (const auto& f : sheetfields) {
-        const std::size_t i = figureindex(f.figure);
-        boxes[i] = figurebox(this, f, planfigures[i]);
-        reading.push_back(boxes[i]);
+        QLineEdit*& box = boxes[figureindex(f.figure)];
+        box = figurebox(this, f, figure(f.figure));
+        reading.push_back(box);
     }
-    inlinefigure(boxes[figureindex("利率結果")], feecaption);
-    inlinefigure(boxes[figureindex("回数")], latercaption);
-    firstcount(this, boxes[figureindex("回数")]);
+    inlinefigure(boxes[figureindex(FigureId::feerate)], feecaption);
+    inlinefigure(boxes[figureindex(FigureId::latercount)], latercaption);
+    firstcount(this, boxes[figureindex(FigureId::latercount)]);
 }
 
 void ResultSheet::showplan(const Plan& plan) {

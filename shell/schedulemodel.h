@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <vector>
 
+#include "columnmodel.h"
 #include "schedule.h"
 
 namespace torvika {
 
-// The お支払い予定表 as a table: one row per payment, cells rendered as the
-// sheet renders amounts, only when a view asks for them, so a plan of 32,767
-// payments costs nothing to show or scroll.
-class ScheduleModel : public QAbstractTableModel {
+// The お支払い予定表 as a table: one row per payment, dated from the first
+// payment's month.
+class ScheduleModel : public ColumnModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ScheduleModel(QObject* parent);
 
     void setschedule(std::vector<ScheduleRow> rows, YearMonth first);
     void setfirstmonth(YearMonth first);
-    const std::vector<ScheduleRow>& schedule() const { return rows; }
+    const std::vector<ScheduleRow>& schedule() const { return payments; }
     YearMonth firstmonth() const { return first; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
-    std::vector<ScheduleRow> rows;
+    std::size_t rows() const override { return payments.size(); }
+    std::string cell(std::size_t row, std::size_t column) const override;
+
+    std::vector<ScheduleRow> payments;
     YearMonth first{};
 };
 

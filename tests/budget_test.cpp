@@ -15,6 +15,26 @@ bool fits(const PlanInput& in, Settings settings, double budget) {
     return p && p->first <= budget && p->later <= budget;
 }
 
+// The count and the price the solvers answer with, each checked to come with
+// the plan Calculate makes of it.
+std::optional<std::int16_t> fewestcount(const PlanInput& in, Settings settings, double budget) {
+    const std::optional<Plan> plan = fewestpayments(in, settings, budget);
+    if (!plan) return std::nullopt;
+    PlanInput at = in;
+    at.count = plan->input.count;
+    EXPECT_EQ(computeplan(at, settings), PlanResult(*plan));
+    return at.count;
+}
+
+std::optional<double> highestof(const PlanInput& in, Settings settings, double budget) {
+    const std::optional<Plan> plan = highestprice(in, settings, budget);
+    if (!plan) return std::nullopt;
+    PlanInput at = in;
+    at.price = plan->input.price;
+    EXPECT_EQ(computeplan(at, settings), PlanResult(*plan));
+    return at.price;
+}
+
 std::optional<std::int16_t> scancounts(PlanInput in, Settings settings, double budget) {
     for (int count = 1; count <= 32767; ++count) {
         in.count = static_cast<std::int16_t>(count);
@@ -39,19 +59,19 @@ std::optional<double> scanprices(PlanInput in, Settings settings, double budget)
 
 TEST(Budget, WorkedExample) {
     const PlanInput in{100000, 10000, 0, 15, 12, 0, 0};
-    EXPECT_EQ(fewestpayments(in, {}, 10000), 10);
-    EXPECT_EQ(highestprice(in, {}, 10000), 120794);
+    EXPECT_EQ(fewestcount(in, {}, 10000), 10);
+    EXPECT_EQ(highestof(in, {}, 10000), 120794);
 }
 
 TEST(Budget, NoAnswerBelowTheSmallestPlan) {
     const PlanInput in{100000, 10000, 0, 15, 12, 0, 0};
-    EXPECT_EQ(fewestpayments(in, {}, 0.5), std::nullopt);
-    EXPECT_EQ(highestprice(in, {}, 0.5), std::nullopt);
+    EXPECT_EQ(fewestcount(in, {}, 0.5), std::nullopt);
+    EXPECT_EQ(highestof(in, {}, 0.5), std::nullopt);
     // 15 % a year is 1,125 yen a month on 90,000 yen: no count brings it lower.
-    EXPECT_EQ(fewestpayments(in, {}, 1000), std::nullopt);
+    EXPECT_EQ(fewestcount(in, {}, 1000), std::nullopt);
     const PlanInput norate{100000, 10000, 0, 0, 12, 0, 0};
-    EXPECT_EQ(fewestpayments(norate, {}, 1e9), std::nullopt);
-    EXPECT_EQ(highestprice(norate, {}, 1e9), std::nullopt);
+    EXPECT_EQ(fewestcount(norate, {}, 1e9), std::nullopt);
+    EXPECT_EQ(highestof(norate, {}, 1e9), std::nullopt);
 }
 
 // Every combination of method and rounding, rates low and high, down
@@ -70,12 +90,12 @@ TEST(Budget, SolversAgreeWithAScanOfEveryCase) {
                                    << rate << " down " << downpay << " bonus " << bonusadd
                                    << " budget " << budget << " count " << in.count;
                         };
-                        EXPECT_EQ(fewestpayments(in, settings, budget),
+                        EXPECT_EQ(fewestcount(in, settings, budget),
                                   scancounts(in, settings, budget))
                             << where();
                         for (const std::int16_t count : {1, 3, 7, 25}) {
                             in.count = count;
-                            EXPECT_EQ(highestprice(in, settings, budget),
+                            EXPECT_EQ(highestof(in, settings, budget),
                                       scanprices(in, settings, budget))
                                 << where();
                         }
@@ -89,7 +109,7 @@ TEST(Budget, SolversAgreeWithAScanOfEveryCase) {
 // 32,767 payments: the price found fits and the next hundred thousand do not.
 TEST(Budget, HighestPriceOverTheMostPayments) {
     PlanInput in{0, 0, 0, 15, 32767, 0, 0};
-    const std::optional<double> highest = highestprice(in, {}, 10000);
+    const std::optional<double> highest = highestof(in, {}, 10000);
     ASSERT_TRUE(highest);
     in.price = *highest;
     EXPECT_TRUE(fits(in, {}, 10000));
@@ -104,7 +124,7 @@ TEST(Budget, HighestPriceOverTheMostPayments) {
 TEST(Budget, AbsurdBudgetsStillGiveAFittingPrice) {
     for (const double budget : {1e20, 1e300}) {
         PlanInput in{0, 0, 0, 15, 32767, 0, 0};
-        const std::optional<double> highest = highestprice(in, {}, budget);
+        const std::optional<double> highest = highestof(in, {}, budget);
         ASSERT_TRUE(highest) << budget;
         EXPECT_EQ(*highest, std::trunc(*highest));
         in.price = *highest;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "render.h"
 #include "testfiles.h"
 
 namespace torvika {
@@ -43,12 +44,17 @@ TEST(Schedulecsv, MatchesFixtureByteForByte) {
                                 << visiblelines(expected);
 }
 
-TEST(Csvbytes, QuotesOnlyCellsThatNeedIt) {
-    const std::string bom = "\xEF\xBB\xBF";
-    EXPECT_EQ(csvbytes({}), bom);
-    EXPECT_EQ(csvbytes({{"a", "", "支払額"}, {"1"}}), bom + "a,,支払額\r\n1\r\n");
-    EXPECT_EQ(csvbytes({{"1,000", "say \"hi\"", "two\r\nlines", "lf\n", "cr\r"}}),
-              bom + "\"1,000\",\"say \"\"hi\"\"\",\"two\r\nlines\",\"lf\n\",\"cr\r\"\r\n");
+std::string csvlines(const std::vector<std::vector<std::string>>& lines) {
+    std::string out;
+    for (const auto& cells : lines) appendcsvline(out, cells);
+    return out;
+}
+
+TEST(Csvlines, QuoteOnlyCellsThatNeedIt) {
+    EXPECT_EQ(csvbom, "\xEF\xBB\xBF");
+    EXPECT_EQ(csvlines({{"a", "", "支払額"}, {"1"}}), "a,,支払額\r\n1\r\n");
+    EXPECT_EQ(csvlines({{"1,000", "say \"hi\"", "two\r\nlines", "lf\n", "cr\r"}}),
+              "\"1,000\",\"say \"\"hi\"\"\",\"two\r\nlines\",\"lf\n\",\"cr\r\"\r\n");
 }
 
 TEST(Plainyen, RoundsAsTheSheetDoes) {

@@ -181,6 +181,36 @@ INSTANTIATE_TEST_SUITE_P(
                    unsuitableMsg}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// One message in the main window, three causes in the rejection: less than
+// a yen a payment with or without the bonus additions, and amounts too large
+// to compute.
+TEST(Computeplan, UnsuitableAmountsCarryTheirCause) {
+    const struct {
+        const char* rule;
+        PlanInput in;
+        RejectReason reason;
+    } cases[] = {
+        {"nothing financed", input(1000, 1000, 0, 10, 12), RejectReason::remaintoosmall},
+        {"eleven yen over twelve payments", input(11, 0, 0, 10, 12), RejectReason::remaintoosmall},
+        {"a yen short even without bonuses", input(35, 0, 1, 8, 36), RejectReason::remaintoosmall},
+        {"a yen a payment but for the bonuses", input(36, 0, 1, 8, 36),
+         RejectReason::bonustoolarge},
+        {"bonuses take it all", input(300000, 0, 50000, 8, 36), RejectReason::bonustoolarge},
+        {"amount overflows", input(1e308, -1e308, 0, 10, 12), RejectReason::toolarge},
+        {"infinite price", input(HUGE_VAL, 0, 0, 10, 12), RejectReason::toolarge},
+        {"infinite rate", input(100000, 0, 0, HUGE_VAL, 12), RejectReason::toolarge},
+        {"huge price at a huge rate, no bonus", input(1e300, 0, 0, 1e10, 24),
+         RejectReason::toolarge},
+        {"huge price at a huge rate over sixty", input(1e300, 0, 0, 1e10, 60),
+         RejectReason::toolarge},
+    };
+    for (const auto& c : cases) {
+        const PlanResult r = computeplan(c.in, {effective, truncate});
+        ASSERT_TRUE(std::holds_alternative<Rejection>(r)) << c.rule;
+        EXPECT_EQ(std::get<Rejection>(r), (Rejection{c.reason, unsuitableMsg})) << c.rule;
+    }
+}
+
 TEST(Computeplan, MultiLineMessageUsesSingleCarriageReturns) {
     const std::string m = rejection(input(1000, 1000, 0, 10, 12));
     EXPECT_EQ(std::count(m.begin(), m.end(), '\r'), 3);

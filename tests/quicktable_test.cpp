@@ -58,7 +58,7 @@ TEST(Quicktable, RejectedCountsCarryTheirRejection) {
         const Rejection* rejection = std::get_if<Rejection>(&row.result);
         EXPECT_EQ(rejection != nullptr, row.count > 40) << row.count;
         if (rejection) {
-            EXPECT_EQ(rejection->reason, RejectReason::unsuitable);
+            EXPECT_EQ(rejection->reason, RejectReason::remaintoosmall);
         }
     }
     for (const QuickRow& row : quicktable({100000, 0, 0, 0, 12, 0, 0}, {})) {

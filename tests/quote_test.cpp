@@ -172,9 +172,12 @@ private slots:
         QVERIFY(schedule.contains(u"お支払い予定表"_s));
         for (const auto& row : torvika::computeschedule(plan)) {
             QStringList cells;
-            for (const auto& cell : torvika::scheduletexts(row, app->window->firstpaymentmonth()))
+            for (const auto& column : torvika::schedulecolumns) {
+                const std::string cell =
+                    column.shown(torvika::dated(row, app->window->firstpaymentmonth()));
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
+            }
             QVERIFY2(QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
                                         QRegularExpression::MultilineOption)
                          .match(schedule)

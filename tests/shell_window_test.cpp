@@ -38,7 +38,7 @@ using torvika::ShownWindow;
 
 const QStringList resultnames = [] {
     QStringList names;
-    for (const auto& figure : torvika::planfigures) names << QString::fromUtf8(figure.id);
+    for (const auto& figure : torvika::planfigures) names << QString::fromUtf8(figure.name);
     return names;
 }();
 
