@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "budget.h"
+#include "csv.h"
 #include "parsenum.h"
 #include "plan.h"
 #include "planline.h"
@@ -43,7 +44,7 @@ QLabel* answerline(QWidget* parent, const QString& name) {
 }  // namespace
 
 BudgetWindow::BudgetWindow(QWidget* parent)
-    : SideWindow(parent),
+    : PlanWindow(parent),
       budget(new QLineEdit(this)),
       countanswer(answerline(this, u"最少回数"_s)),
       usecount(button(this, u"この回数で計算(&N)"_s, u"この回数で計算"_s)),
@@ -79,14 +80,16 @@ BudgetWindow::BudgetWindow(QWidget* parent)
     resize(680, sizeHint().height());
 
     connect(budget, &QLineEdit::textChanged, this, &BudgetWindow::answer);
-    connect(usecount, &QPushButton::clicked, this, [this] { emit countpicked(*fewest); });
-    connect(useprice, &QPushButton::clicked, this, [this] { emit pricepicked(*highest); });
+    connect(usecount, &QPushButton::clicked, this,
+            [this] { emit inputpicked(Input::count, QString::number(*fewest)); });
+    connect(useprice, &QPushButton::clicked, this,
+            [this] { emit inputpicked(Input::price, QString::fromStdString(plainyen(*highest))); });
     answer();
 }
 
-void BudgetWindow::setinputs(const PlanInput& input, Settings settings) {
-    typed = input;
-    current = settings;
+void BudgetWindow::follow(const PlanState& state) {
+    typed = readinput(state.texts);
+    current = state.settings;
     answer();
 }
 

@@ -38,12 +38,12 @@ void MainWindow::buildstatusbar() {
 // The label follows the method the fee is computed with; panel 1 and panel 2
 // show what the settings dialog would show (see modes.h).
 void MainWindow::refreshindicators() {
-    inputs->ratemethod()->setText(feemethod(current) == RateMethod::effective ? u"(実質年率)"_s
-                                                                              : u"(アドオン)"_s);
-    ratepanel->setText(chosenmethod(current) == RateMethod::addon
+    inputs->ratemethod()->setText(
+        feemethod(planstate.settings) == RateMethod::effective ? u"(実質年率)"_s : u"(アドオン)"_s);
+    ratepanel->setText(chosenmethod(planstate.settings) == RateMethod::addon
                            ? u"利率計算方式    アドオン　"_s
                            : u"利率計算方式    実質年率　"_s);
-    switch (rounding(current)) {
+    switch (rounding(planstate.settings)) {
         case Rounding::roundup:
             roundpanel->setText(u"円未満処理　　切り上げ　"_s);
             break;

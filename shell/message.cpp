@@ -4,8 +4,6 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "mainwindow.h"
-
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -43,7 +41,5 @@ void showmessage(QWidget* parent, const QString& text) {
 QString notsaved(const QString& name, const QString& reason) {
     return u"%1 を保存できませんでした\n%2"_s.arg(name, reason);
 }
-
-void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
 
 }  // namespace torvika

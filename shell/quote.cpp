@@ -8,20 +8,14 @@
 #include "quotecontent.h"
 #include "quotepages.h"
 #include "quotepdf.h"
-#include "schedulewindow.h"
 
 namespace torvika {
 
 using namespace Qt::StringLiterals;
 
 // The quote states the plan the sheet shows; before a calculation, after New
-// and after a rejection there is none to hand over.
-
-// The schedule printed is the one the schedule window shows, from the first
-// payment month picked there.
-YearMonth MainWindow::firstpaymentmonth() const {
-    return schedule ? schedule->pickedmonth() : monthafter(QDate::currentDate());
-}
+// and after a rejection there is none to hand over. The schedule printed is
+// the one the schedule window shows, from the same first payment month.
 
 void MainWindow::printquote() {
     if (!needplan()) return;
@@ -30,7 +24,8 @@ void MainWindow::printquote() {
         showmessage(*error);
         return;
     }
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
+    const QuoteContent content =
+        quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
@@ -42,7 +37,8 @@ void MainWindow::savequote() {
     const QString path = QFileDialog::getSaveFileName(this, u"PDFに保存"_s,
                                                       u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s);
     if (path.isEmpty()) return;
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
+    const QuoteContent content =
+        quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
     if (const auto error = savequotepdf(content, japanesefont().family(), path))
         showmessage(notsaved(QFileInfo(path).fileName(), *error));
 }

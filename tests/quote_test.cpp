@@ -151,7 +151,7 @@ private slots:
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
         // The rate both ways, with two decimals.
-        const torvika::Plan& plan = *app->window->plan();
+        const torvika::Plan& plan = *app->window->state().plan;
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
             {u"実質年率"_s, torvika::effectiveannualrate(plan)},
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(schedule.contains(u"お支払い予定表"_s));
         for (const auto& row : torvika::computeschedule(plan)) {
             QStringList cells;
-            for (const auto& cell : torvika::scheduletexts(row, app->window->firstpaymentmonth()))
+            for (const auto& cell : torvika::scheduletexts(row, app->window->state().firstmonth))
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             QVERIFY2(QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
@@ -194,9 +194,9 @@ private slots:
         inputs[2] = u"10000"_s;
         inputs[4] = u"120"_s;
         app->calculate(inputs);
-        QVERIFY(app->window->plan());
+        QVERIFY(app->window->state().plan);
         const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->plan(), QDate(2026, 12, 13), {2027, 1});
+            torvika::quotecontent(*app->window->state().plan, QDate(2026, 12, 13), {2027, 1});
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         QCOMPARE(torvika::savequotepdf(content, u"IPAGothic"_s, pdf), std::nullopt);
@@ -283,7 +283,7 @@ private slots:
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
         const auto error = torvika::savequotepdf(
-            torvika::quotecontent(*app->window->plan(), QDate::currentDate(), {2027, 1}),
+            torvika::quotecontent(*app->window->state().plan, QDate::currentDate(), {2027, 1}),
             u"IPAGothic"_s, savedname);
         QVERIFY(error && !error->isEmpty());
         QVERIFY(QFileInfo(savedname).isDir());
