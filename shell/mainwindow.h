@@ -17,8 +17,9 @@ class ResultSheet;
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
 
-// The commands of the menu bar, but for the windows that show the plan in
-// another form (see commands.cpp); the toolbar shows some of them again.
+// The commands of the menu bar other than those opening the windows that show
+// the plan in another form (a table in commands.cpp); the toolbar shows some
+// of them again.
 struct Commands {
     QAction* sinki = nullptr;        // 新規作成
     QAction* settei = nullptr;       // 設定
@@ -75,10 +76,6 @@ public:
     // calculation and for the plan on the sheet.
     void applysettings(Settings settings);
 
-    // For the windows that answer with an input: puts text into that input
-    // field and calculates, as Calculate does.
-    void calculatewith(Input input, const QString& text);
-
 signals:
     // Every change of the state but typing, which the windows take with the
     // next calculation or when they are asked for.
@@ -92,6 +89,9 @@ private:
     void buildstatusbar();
     void enterkeys();
     void setplan(std::optional<Plan> plan);
+    // For the windows that answer with an input: puts text into that input
+    // field and calculates, as Calculate does.
+    void calculatewith(Input input, const QString& text);
     void pickfirstmonth(YearMonth month);
     bool needplan();
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
