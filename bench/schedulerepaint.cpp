@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     window.findChild<QLineEdit*>(u"利率_t"_s)->setText(u"12.5"_s);
     window.findChild<QLineEdit*>(u"支払い回数_t"_s)->setText(u"32767"_s);
     window.calc(0);
-    if (!window.plan()) {
+    if (!window.state().plan) {
         std::fprintf(stderr, "schedulerepaint: the plan was rejected\n");
         return 1;
     }

@@ -10,6 +10,8 @@ namespace torvika {
 struct Settings {
     std::int16_t ratemode = 0;   // 0 実質年率, 1 アドオン
     std::int16_t roundmode = 0;  // 0 切り捨て, 1 切り上げ, 2 四捨五入
+
+    bool operator==(const Settings&) const = default;
 };
 
 enum class RateMethod { effective, addon };

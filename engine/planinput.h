@@ -19,6 +19,10 @@ struct PlanInput {
     bool operator==(const PlanInput&) const = default;
 };
 
+// The seven inputs by name, in the order of PlanInput, of InputTexts and of
+// the main window's fields.
+enum class Input { price, downpay, bonusadd, rate, count, monthlypay, bonuspay };
+
 // The texts of the seven input fields (UTF-8), in the order of PlanInput.
 using InputTexts = std::array<std::string, 7>;
 

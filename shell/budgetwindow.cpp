@@ -9,6 +9,7 @@
 #include "caption.h"
 #include "parsenum.h"
 #include "planline.h"
+#include "render.h"
 
 namespace torvika {
 
@@ -40,7 +41,7 @@ QLabel* answerline(QWidget* parent, const QString& name) {
 }  // namespace
 
 BudgetWindow::BudgetWindow(QWidget* parent)
-    : SideWindow(parent),
+    : PlanWindow(parent),
       budget(new QLineEdit(this)),
       countanswer(answerline(this, u"最少回数"_s)),
       usecount(button(this, u"この回数で計算(&N)"_s, u"この回数で計算"_s)),
@@ -77,15 +78,16 @@ BudgetWindow::BudgetWindow(QWidget* parent)
 
     connect(budget, &QLineEdit::textChanged, this, &BudgetWindow::answer);
     connect(usecount, &QPushButton::clicked, this,
-            [this] { emit countpicked(fewest->input.count); });
-    connect(useprice, &QPushButton::clicked, this,
-            [this] { emit pricepicked(highest->input.price); });
+            [this] { emit inputpicked(Input::count, QString::number(fewest->input.count)); });
+    connect(useprice, &QPushButton::clicked, this, [this] {
+        emit inputpicked(Input::price, QString::fromStdString(plainyen(highest->input.price)));
+    });
     answer();
 }
 
-void BudgetWindow::setinputs(const PlanInput& input, Settings settings) {
-    typed = input;
-    current = settings;
+void BudgetWindow::follow(const PlanState& state) {
+    typed = readinput(state.texts);
+    current = state.settings;
     answer();
 }
 

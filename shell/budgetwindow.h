@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "modes.h"
-#include "plan.h"
-#include "sidewindow.h"
+#include "planwindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,19 +13,13 @@ namespace torvika {
 // The window 予算から計算: from a monthly budget and the other inputs as the
 // main window holds them, the fewest payments that keep every monthly
 // payment within the budget and the highest 商品代金 the current count
-// allows, each ready to be put into the main window.
-class BudgetWindow : public SideWindow {
-    Q_OBJECT
-
+// allows, each ready to be put into the main window. It needs no plan: the
+// answers start from the inputs as typed.
+class BudgetWindow : public PlanWindow {
 public:
     explicit BudgetWindow(QWidget* parent);
 
-    // The inputs and settings the answers start from.
-    void setinputs(const PlanInput& input, Settings settings);
-
-signals:
-    void countpicked(int count);
-    void pricepicked(double price);
+    void follow(const PlanState& state) override;
 
 private:
     void answer();

@@ -15,35 +15,35 @@ namespace {
 // The input a rejection is about: the message names the price for the three
 // causes of an unsuitable amount too, whose usual one is a price too small
 // for the payments.
-std::size_t fieldof(RejectReason reason) {
+Input fieldof(RejectReason reason) {
     switch (reason) {
         case RejectReason::downpay:
-            return 1;
+            return Input::downpay;
         case RejectReason::rate:
-            return 3;
+            return Input::rate;
         case RejectReason::count:
-            return 4;
+            return Input::count;
         case RejectReason::price:
         case RejectReason::remaintoosmall:
         case RejectReason::bonustoolarge:
         case RejectReason::toolarge:
             break;
     }
-    return 0;
+    return Input::price;
 }
 
 }  // namespace
 
 void MainWindow::calc(int fileout) {
-    const PlanInput input = readinput(inputs->texts());
-    const PlanResult result = computeplan(input, current);
+    const PlanInput input = readinput(planstate.texts);
+    const PlanResult result = computeplan(input, planstate.settings);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
         // The sheet keeps the figures of the last plan, but they no longer
         // answer what the inputs ask.
         setplan(std::nullopt);
         showmessage(QString::fromStdString(rejection->message));
         // The user corrects the input the message is about.
-        QLineEdit* field = inputs->fields()[fieldof(rejection->reason)];
+        QLineEdit* field = inputs->field(fieldof(rejection->reason));
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
         return;
@@ -62,35 +62,40 @@ void MainWindow::calc(int fileout) {
 }
 
 // The sheet shows its plan as the new settings compute it; no report is
-// written.
+// written. The windows follow the new settings with or without a plan.
 void MainWindow::applysettings(Settings settings) {
-    current = settings;
-    if (!sheetinput) return;
-    const PlanResult result = computeplan(*sheetinput, current);
-    const Plan* plan = std::get_if<Plan>(&result);
-    if (!plan) return;
-    sheet->showplan(*plan);
-    if (shown) setplan(*plan);
+    planstate.settings = settings;
+    if (sheetinput) {
+        const PlanResult result = computeplan(*sheetinput, settings);
+        if (const Plan* plan = std::get_if<Plan>(&result)) {
+            sheet->showplan(*plan);
+            if (planstate.plan) planstate.plan = *plan;
+        }
+    }
+    emit planchanged(planstate);
 }
 
-void MainWindow::calculatewith(std::size_t field, const QString& text) {
-    inputs->fields()[field]->setText(text);
+void MainWindow::calculatewith(Input input, const QString& text) {
+    inputs->field(input)->setText(text);
     calc(0);
 }
-
-PlanInput MainWindow::typedinput() const { return readinput(inputs->texts()); }
 
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
     sheetinput.reset();
     setplan(std::nullopt);
-    inputs->fields().front()->setFocus(Qt::OtherFocusReason);  // the next price goes here
+    inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
 
 void MainWindow::setplan(std::optional<Plan> plan) {
-    shown = std::move(plan);
-    emit planchanged();
+    planstate.plan = std::move(plan);
+    emit planchanged(planstate);
+}
+
+void MainWindow::pickfirstmonth(YearMonth month) {
+    planstate.firstmonth = month;
+    emit planchanged(planstate);
 }
 
 }  // namespace torvika

@@ -26,14 +26,42 @@ void raisewindow(QWidget* window) {
 
 // One action per command: the menu item, its shortcut and the toolbar button
 // all show and run the same command.
+template <class Procedure>
 QAction* command(MainWindow* window, const QString& name, const QString& caption,
-                 void (MainWindow::*procedure)()) {
+                 Procedure procedure) {
     auto* action = new QAction(caption, window);
     action->setObjectName(name);
     action->setIconVisibleInMenu(false);
     QObject::connect(action, &QAction::triggered, window, procedure);
     return action;
 }
+
+// A command of the 計算 menu that opens a window showing the plan in another
+// form.
+struct WindowCommand {
+    QString name;
+    QString caption;
+    QKeyCombination shortcut;
+    bool needsplan;  // nothing to show before a calculation
+    PlanWindow* (*make)(QWidget* parent);
+};
+
+template <class Window>
+PlanWindow* make(QWidget* parent) {
+    return new Window(parent);
+}
+
+constexpr QKeyCombination noshortcut = QKeyCombination::fromCombined(0);
+
+// In menu order. The 早見表 and the budget window answer with a count or a
+// price, which the sheet then calculates and they follow. The budget window
+// starts from the inputs as typed, so it needs no plan yet.
+const WindowCommand windowcommands[] = {
+    {u"mnuyoteihyou"_s, u"お支払い予定表(&P)..."_s, Qt::CTRL | Qt::Key_T, true,
+     &make<ScheduleWindow>},
+    {u"mnuhayamihyou"_s, u"回数別早見表(&H)..."_s, noshortcut, true, &make<QuickWindow>},
+    {u"mnuyosan"_s, u"予算から計算(&B)..."_s, noshortcut, false, &make<BudgetWindow>},
+};
 
 }  // namespace
 
@@ -66,14 +94,15 @@ void MainWindow::buildmenus() {
     commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
-    commands.yoteihyou = command(this, u"mnuyoteihyou"_s, u"お支払い予定表(&P)..."_s,
-                                 &MainWindow::mnuyoteihyou_Click);
-    commands.yoteihyou->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    commands.hayamihyou = command(this, u"mnuhayamihyou"_s, u"回数別早見表(&H)..."_s,
-                                  &MainWindow::mnuhayamihyou_Click);
-    commands.yosan =
-        command(this, u"mnuyosan"_s, u"予算から計算(&B)..."_s, &MainWindow::mnuyosan_Click);
-    keisan->addActions({commands.yoteihyou, commands.hayamihyou, commands.yosan});
+    for (const WindowCommand& w : windowcommands) {
+        // The window, once made, is kept by its command.
+        auto open = [this, w, window = static_cast<PlanWindow*>(nullptr)]() mutable {
+            if (!w.needsplan || needplan()) window = openwindow(window, w.make);
+        };
+        QAction* action = command(this, w.name, w.caption, open);
+        action->setShortcut(QKeySequence(w.shortcut));
+        keisan->addAction(action);
+    }
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
@@ -86,7 +115,7 @@ void MainWindow::mnusinki_Click() { newform(); }
 // The choices are in effect from OK on, whether or not the file can be
 // written; each step of saving that fails is reported.
 void MainWindow::mnusettei_Click() {
-    if (const auto chosen = runstatusdialog(this, current)) {
+    if (const auto chosen = runstatusdialog(this, planstate.settings)) {
         applysettings(*chosen);
         for (const std::string& error : savesettings(*chosen))
             showmessage(QString::fromLocal8Bit(error));
@@ -113,53 +142,24 @@ void MainWindow::mnuabout_Click() { about(); }
 // The commands that show the plan in another form have nothing to show
 // before a calculation, after New and after a rejection; they say so.
 bool MainWindow::needplan() {
-    if (!shown) showmessage(u"先に計算を実行してください"_s);
-    return shown.has_value();
+    if (!planstate.plan) showmessage(u"先に計算を実行してください"_s);
+    return planstate.plan.has_value();
 }
 
-// Opens the schedule of the plan on the sheet, or brings it to the front.
-// It is made on first use, so start-up does not pay for it, and from then
-// on follows every change of the plan.
-void MainWindow::mnuyoteihyou_Click() {
-    if (!needplan()) return;
-    if (!schedule) {
-        schedule = new ScheduleWindow(this);
-        connect(this, &MainWindow::planchanged, schedule, [this] { schedule->showplan(shown); });
-        schedule->showplan(shown);
+// Opens a window that shows the plan in another form, or brings it to the
+// front. It is made when first asked for, so start-up does not pay for it,
+// and from then on follows every change of the state. It is given the state
+// again each time it is asked for, with the inputs as typed by then.
+PlanWindow* MainWindow::openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*)) {
+    if (!window) {
+        window = make(this);
+        connect(this, &MainWindow::planchanged, window, &PlanWindow::follow);
+        connect(window, &PlanWindow::inputpicked, this, &MainWindow::calculatewith);
+        connect(window, &PlanWindow::firstmonthpicked, this, &MainWindow::pickfirstmonth);
     }
-    raisewindow(schedule);
-}
-
-// The plan on the sheet across the usual payment counts. A row chosen there
-// becomes the count on the sheet, which the table then follows.
-void MainWindow::mnuhayamihyou_Click() {
-    if (!needplan()) return;
-    if (!quick) {
-        quick = new QuickWindow(this);
-        connect(this, &MainWindow::planchanged, quick, [this] { quick->showplan(shown, current); });
-        connect(quick, &QuickWindow::countpicked, this,
-                [this](int count) { calculatewith(4, QString::number(count)); });
-        quick->showplan(shown, current);
-    }
-    raisewindow(quick);
-}
-
-// Planning from a monthly budget needs no plan yet: it starts from the
-// inputs as typed, taken again at every calculation and every time the
-// window is asked for.
-void MainWindow::mnuyosan_Click() {
-    if (!budget) {
-        budget = new BudgetWindow(this);
-        connect(this, &MainWindow::planchanged, budget,
-                [this] { budget->setinputs(typedinput(), current); });
-        connect(budget, &BudgetWindow::countpicked, this,
-                [this](int count) { calculatewith(4, QString::number(count)); });
-        connect(budget, &BudgetWindow::pricepicked, this, [this](double price) {
-            calculatewith(0, QString::fromStdString(plainyen(price)));
-        });
-    }
-    budget->setinputs(typedinput(), current);
-    raisewindow(budget);
+    window->follow(planstate);
+    raisewindow(window);
+    return window;
 }
 
 }  // namespace torvika

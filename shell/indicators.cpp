@@ -38,10 +38,11 @@ void MainWindow::buildstatusbar() {
 // The label follows the method the fee is computed with; panel 1 and panel 2
 // show what the settings dialog would show (see modes.h).
 void MainWindow::refreshindicators() {
-    inputs->ratemethod()->setText(u"(%1)"_s.arg(QString::fromUtf8(methodname(feemethod(current)))));
-    ratepanel->setText(
-        u"利率計算方式    %1　"_s.arg(QString::fromUtf8(methodname(chosenmethod(current)))));
-    switch (rounding(current)) {
+    inputs->ratemethod()->setText(
+        u"(%1)"_s.arg(QString::fromUtf8(methodname(feemethod(planstate.settings)))));
+    ratepanel->setText(u"利率計算方式    %1　"_s.arg(
+        QString::fromUtf8(methodname(chosenmethod(planstate.settings)))));
+    switch (rounding(planstate.settings)) {
         case Rounding::roundup:
             roundpanel->setText(u"円未満処理　　切り上げ　"_s);
             break;

@@ -19,6 +19,7 @@ public:
 
     // In the order of PlanInput, which is also the Tab order.
     const std::array<QLineEdit*, 7>& fields() const { return boxes; }
+    QLineEdit* field(Input input) const { return boxes[static_cast<std::size_t>(input)]; }
     InputTexts texts() const;
     void clear();
     QLabel* ratemethod() const { return methodlabel; }

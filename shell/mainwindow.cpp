@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QDate>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "fieldshortcuts.h"
 #include "inputarea.h"
+#include "message.h"
 #include "resultsheet.h"
 #include "toolbar.h"
 #include "twips.h"
@@ -23,6 +25,13 @@ namespace {
 // Result frame: 3240 twips from the top of the client area, 4515 high.
 constexpr int sheetbottom = 3240 + 4515;
 constexpr int bottommargin = 120;
+
+// Payments start the month after the quote, as a first payment usually
+// falls.
+YearMonth monthafter(QDate date) {
+    const QDate next = QDate(date.year(), date.month(), 1).addMonths(1);
+    return {next.year(), next.month()};
+}
 
 }  // namespace
 
@@ -50,7 +59,7 @@ QFont japanesefont() {
 }
 
 MainWindow::MainWindow(Settings settings, QWidget* parent)
-    : QMainWindow(parent), current(settings) {
+    : QMainWindow(parent), planstate{std::nullopt, {}, settings, monthafter(QDate::currentDate())} {
     setObjectName(u"main"_s);
     setWindowTitle(u"Torvika Ver2.00"_s);
     // Fixed single border: can be minimised and closed, never maximised.
@@ -78,7 +87,10 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
     for (auto* field : sheet->taborder()) field->installEventFilter(shortcuts);
     settaborder();
     enterkeys();
-    inputs->fields().front()->setFocus();
+    for (auto* field : inputs->fields())
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { planstate.texts = inputs->texts(); });
+    inputs->field(Input::price)->setFocus();
     fitwindow();
 }
 
@@ -117,5 +129,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::Form_Activate() { refreshindicators(); }
+
+void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
 
 }  // namespace torvika

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "mainwindow.h"
 #include "replacefile.h"
 
 namespace torvika {
@@ -44,7 +43,5 @@ void showmessage(QWidget* parent, const QString& text) {
 QString notsaved(const QString& name, const SaveError& error) {
     return u"%1 を保存できませんでした\n%2"_s.arg(name, QString::fromLocal8Bit(error.text));
 }
-
-void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
 
 }  // namespace torvika

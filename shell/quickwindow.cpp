@@ -35,7 +35,7 @@ std::vector<FeePoint> feesof(const std::vector<QuickRow>& rows) {
 }  // namespace
 
 QuickWindow::QuickWindow(QWidget* parent)
-    : SideWindow(parent),
+    : PlanWindow(parent),
       summary(new QLabel(this)),
       save(new QPushButton(u"CSV保存(&S)..."_s, this)),
       view(new RowTable(this)),
@@ -70,15 +70,25 @@ QuickWindow::QuickWindow(QWidget* parent)
     layout->addLayout(controls);
     resize(900, 640);
     view->setFocus();  // the keyboard starts in the table
+    showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
     connect(save, &QPushButton::clicked, this, &QuickWindow::savecsv);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &QuickWindow::savecsv);
 }
 
+// A change of what the table does not show, such as the first payment month,
+// leaves the user's place in it.
+void QuickWindow::follow(const PlanState& state) {
+    if (state.plan == shown && state.settings == shownsettings) return;
+    showplan(state.plan, state.settings);
+}
+
 // The table is the plan on the sheet with only the count changed; the row of
 // that count is the one selected, ready for the arrow keys.
 void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
+    shown = plan;
+    shownsettings = settings;
     view->clearSpans();
     if (!plan) {
         summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
@@ -128,7 +138,7 @@ void QuickWindow::pick(const QModelIndex& index) {
         QApplication::beep();
         return;
     }
-    emit countpicked(row.count);
+    emit inputpicked(Input::count, QString::number(row.count));
 }
 
 void QuickWindow::savecsv() {

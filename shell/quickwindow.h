@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "plan.h"
-#include "sidewindow.h"
+#include "planwindow.h"
 
 class QLabel;
 class QPushButton;
@@ -16,21 +15,17 @@ class RowTable;
 
 // The window 回数別早見表: the plan on the sheet made again for each payment
 // count shops quote, side by side with its 実質年率, and the fee of each
-// count as a chart. Empty, with the reason, while there is no plan.
-class QuickWindow : public SideWindow {
-    Q_OBJECT
-
+// count as a chart. Empty, with the reason, while there is no plan. A row
+// chosen with Enter or a double click becomes the count on the sheet.
+class QuickWindow : public PlanWindow {
 public:
     explicit QuickWindow(QWidget* parent);
 
-    void showplan(const std::optional<Plan>& plan, Settings settings);
+    void follow(const PlanState& state) override;
     RowTable* table() const { return view; }
 
-signals:
-    // The user chose a row to calculate with: Enter or a double click.
-    void countpicked(int count);
-
 private:
+    void showplan(const std::optional<Plan>& plan, Settings settings);
     void fitcolumns();
     int tablewidth() const;
     void pick(const QModelIndex& index);
@@ -41,6 +36,8 @@ private:
     RowTable* view;
     QuickModel* model;
     FeeChart* chart;
+    std::optional<Plan> shown;
+    Settings shownsettings;
 };
 
 }  // namespace torvika

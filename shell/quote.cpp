@@ -6,20 +6,14 @@
 #include "quotepages.h"
 #include "quotepdf.h"
 #include "savebytes.h"
-#include "schedulewindow.h"
 
 namespace torvika {
 
 using namespace Qt::StringLiterals;
 
 // The quote states the plan the sheet shows; before a calculation, after New
-// and after a rejection there is none to hand over.
-
-// The schedule printed is the one the schedule window shows, from the first
-// payment month picked there.
-YearMonth MainWindow::firstpaymentmonth() const {
-    return schedule ? schedule->pickedmonth() : monthafter(QDate::currentDate());
-}
+// and after a rejection there is none to hand over. The schedule printed is
+// the one the schedule window shows, from the same first payment month.
 
 void MainWindow::printquote() {
     if (!needplan()) return;
@@ -28,7 +22,8 @@ void MainWindow::printquote() {
         showmessage(*error);
         return;
     }
-    const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
+    const QuoteContent content =
+        quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
@@ -40,7 +35,7 @@ void MainWindow::savequote() {
     if (!needplan()) return;
     savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s, [this] {
         const QuoteContent content =
-            quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
+            quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
         return quotepdfbytes(content, japanesefont().family()).toStdString();
     });
 }

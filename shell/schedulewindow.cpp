@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "caption.h"
@@ -27,13 +28,8 @@ QString totalsline(const Plan& p) {
 
 }  // namespace
 
-YearMonth monthafter(QDate date) {
-    const QDate next = QDate(date.year(), date.month(), 1).addMonths(1);
-    return {next.year(), next.month()};
-}
-
 ScheduleWindow::ScheduleWindow(QWidget* parent)
-    : SideWindow(parent),
+    : PlanWindow(parent),
       summary(new QLabel(this)),
       totals(new QLabel(this)),
       firstmonth(new QDateEdit(this)),
@@ -43,8 +39,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     setObjectName(u"お支払い予定表"_s);
     setWindowTitle(u"お支払い予定表"_s);
 
-    const YearMonth next = monthafter(QDate::currentDate());
-    firstmonth->setDate(QDate(next.year, next.month, 1));
     firstmonth->setObjectName(u"初回支払月"_s);
     firstmonth->setDisplayFormat(u"yyyy年M月"_s);
     firstmonth->setAccessibleName(u"初回支払月"_s);
@@ -70,29 +64,43 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     layout->addWidget(view, 1);
     resize(820, 520);
     view->setFocus();  // the keyboard starts in the table
+    showplan(std::nullopt);
 
-    connect(firstmonth, &QDateEdit::dateChanged, this,
-            [this] { model->setfirstmonth(pickedmonth()); });
+    connect(firstmonth, &QDateEdit::dateChanged, this, [this](QDate date) {
+        emit firstmonthpicked({date.year(), date.month()});
+    });
     connect(save, &QPushButton::clicked, this, &ScheduleWindow::savecsv);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &ScheduleWindow::savecsv);
 }
 
+// A new first month only renames the months, so the rows the user has
+// reached stay in view; a new plan fills the table again.
+void ScheduleWindow::follow(const PlanState& state) {
+    showmonth(state.firstmonth);
+    if (state.plan != shown) showplan(state.plan);
+}
+
 void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
+    shown = plan;
     if (!plan) {
         summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
         totals->clear();
-        model->setschedule({}, pickedmonth());
+        model->setschedule({}, model->firstmonth());
         save->setEnabled(false);
         return;
     }
     summary->setText(planline(*plan));
     totals->setText(totalsline(*plan));
-    model->setschedule(computeschedule(*plan), pickedmonth());
+    model->setschedule(computeschedule(*plan), model->firstmonth());
     save->setEnabled(true);
 }
 
-YearMonth ScheduleWindow::pickedmonth() const {
-    return {firstmonth->date().year(), firstmonth->date().month()};
+// The chooser shows the month the state holds; only the user's own choice
+// is announced.
+void ScheduleWindow::showmonth(YearMonth first) {
+    const QSignalBlocker quiet(firstmonth);
+    firstmonth->setDate(QDate(first.year, first.month, 1));
+    model->setfirstmonth(first);
 }
 
 void ScheduleWindow::savecsv() {

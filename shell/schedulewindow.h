@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "schedule.h"
-#include "sidewindow.h"
+#include "planwindow.h"
 
-class QDate;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -17,20 +15,18 @@ class ScheduleModel;
 
 // The window お支払い予定表: what is due each month of the plan the main
 // window shows, how much of it is fee, what is left and what paying off
-// early would cost. Empty, with the reason, while there is no plan.
-// Payments start the month after the quote, as a first payment usually
-// falls.
-YearMonth monthafter(QDate date);
-
-class ScheduleWindow : public SideWindow {
+// early would cost, from the first payment month the state holds, which the
+// window's chooser edits. Empty, with the reason, while there is no plan.
+class ScheduleWindow : public PlanWindow {
 public:
     explicit ScheduleWindow(QWidget* parent);
 
-    void showplan(const std::optional<Plan>& plan);
+    void follow(const PlanState& state) override;
     RowTable* table() const { return view; }
-    YearMonth pickedmonth() const;
 
 private:
+    void showplan(const std::optional<Plan>& plan);
+    void showmonth(YearMonth first);
     void savecsv();
 
     QLabel* summary;
@@ -39,6 +35,7 @@ private:
     QPushButton* save;
     RowTable* view;
     ScheduleModel* model;
+    std::optional<Plan> shown;
 };
 
 }  // namespace torvika

@@ -86,6 +86,24 @@ private slots:
         QVERIFY(app->modals.shown.empty());
     }
 
+    // Without a plan the answers start from the inputs as typed, and follow
+    // new settings at once, as opening the window again would show them.
+    void followsTheTypedInputsAndTheSettingsWithoutAPlan() {
+        app->type(quote);
+        openbudget();
+        monthly()->setText(u"10000"_s);
+        QCOMPARE(answer(u"最少回数"_s),
+                 u"最少の支払回数　20回（1回目 9,314円、2回目以降 9,300円）"_s);
+        const QString effective = answer(u"最高代金"_s);
+        app->window->applysettings(Settings{1, 0});  // add-on
+        const QString addon = answer(u"最高代金"_s);
+        QVERIFY(addon != effective);
+        QTest::keyClick(monthly(), Qt::Key_Escape);
+        openbudget();
+        QCOMPARE(answer(u"最高代金"_s), addon);
+        QVERIFY(app->modals.shown.empty());
+    }
+
     void aBudgetTooSmallHasNoAnswer() {
         app->calculate(quote);
         openbudget();

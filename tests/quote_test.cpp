@@ -152,7 +152,7 @@ private slots:
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
         // The rate both ways, with two decimals.
-        const torvika::Plan& plan = *app->window->plan();
+        const torvika::Plan& plan = *app->window->state().plan;
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
             {u"実質年率"_s, torvika::effectiveannualrate(plan)},
@@ -174,7 +174,7 @@ private slots:
             QStringList cells;
             for (const auto& column : torvika::schedulecolumns) {
                 const std::string cell =
-                    column.shown(torvika::dated(row, app->window->firstpaymentmonth()));
+                    column.shown(torvika::dated(row, app->window->state().firstmonth));
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             }
@@ -198,9 +198,9 @@ private slots:
         inputs[2] = u"10000"_s;
         inputs[4] = u"120"_s;
         app->calculate(inputs);
-        QVERIFY(app->window->plan());
+        QVERIFY(app->window->state().plan);
         const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->plan(), QDate(2026, 12, 13), {2027, 1});
+            torvika::quotecontent(*app->window->state().plan, QDate(2026, 12, 13), {2027, 1});
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         writefile(pdf, torvika::quotepdfbytes(content, u"IPAGothic"_s));
@@ -287,7 +287,7 @@ private slots:
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
         const QByteArray pdf = torvika::quotepdfbytes(
-            torvika::quotecontent(*app->window->plan(), QDate::currentDate(), {2027, 1}),
+            torvika::quotecontent(*app->window->state().plan, QDate::currentDate(), {2027, 1}),
             u"IPAGothic"_s);
         const auto error = torvika::replacefile(savedname.toStdString(), pdf.toStdString());
         QVERIFY(error && !error->text.empty());

@@ -136,6 +136,32 @@ private slots:
         QVERIFY(!schedule()->isVisible());
     }
 
+    // The month chosen in the window is the main window's, which the quote
+    // prints: it outlives a new plan and a closed window, and choosing it
+    // only renames the months, leaving the user's place in the table.
+    void theFirstMonthChosenIsTheMainWindows() {
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        auto* month = schedule()->findChild<QDateEdit*>(u"初回支払月"_s);
+        table()->setCurrentIndex(table()->model()->index(5, 0));
+        month->setDate(QDate(2027, 3, 1));
+        const YearMonth first = app->window->state().firstmonth;
+        QCOMPARE(QDate(first.year, first.month, 1), QDate(2027, 3, 1));
+        QCOMPARE(cell(0, 1), u"2027年3月"_s);
+        QCOMPARE(table()->currentIndex().row(), 5);
+
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->field(inputnames[4])->setText(u"24"_s);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(cell(23, 1), u"2029年2月"_s);
+
+        QTest::keyClick(schedule(), Qt::Key_Escape);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(month->date(), QDate(2027, 3, 1));
+    }
+
     // A write that fails half-way leaves the old file as it was.
     void aFailedSaveKeepsTheOldFile() {
         app->calculate(fixture);

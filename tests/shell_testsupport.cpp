@@ -57,8 +57,12 @@ ShownWindow::ShownWindow(Settings settings) : window(std::make_unique<MainWindow
     window->activateWindow();
 }
 
-void ShownWindow::calculate(const QStringList& inputs) {
+void ShownWindow::type(const QStringList& inputs) {
     for (qsizetype i = 0; i < inputnames.size(); ++i) field(inputnames[i])->setText(inputs[i]);
+}
+
+void ShownWindow::calculate(const QStringList& inputs) {
+    type(inputs);
     QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
 }
 

@@ -65,6 +65,8 @@ public:
     explicit ShownWindow(Settings settings = {});
 
     QLineEdit* field(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    // Fills the seven inputs, without calculating.
+    void type(const QStringList& inputs);
     // Fills the seven inputs and presses Ctrl+A in the price field.
     void calculate(const QStringList& inputs);
 

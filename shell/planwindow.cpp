@@ -1,12 +1,12 @@
-#include "sidewindow.h"
+#include "planwindow.h"
 
 #include <QKeyEvent>
 
 namespace torvika {
 
-SideWindow::SideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
-void SideWindow::keyPressEvent(QKeyEvent* event) {
+void PlanWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

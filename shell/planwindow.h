@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include "planstate.h"
+
+namespace torvika {
+
+// A window of its own beside the main one, showing the plan in another form.
+// It follows the plan state through follow(), and answers the main window
+// only through its signals. Esc closes it, as it closes a dialog.
+class PlanWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanWindow(QWidget* parent);
+
+    // Shows the state: given when the window is asked for and at every
+    // change.
+    virtual void follow(const PlanState& state) = 0;
+
+signals:
+    // The user chose a text for one input of the main window, to calculate
+    // with.
+    void inputpicked(Input input, const QString& text);
+    // The user chose the month of the first payment.
+    void firstmonthpicked(YearMonth month);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace torvika
