@@ -125,6 +125,18 @@ private slots:
         QVERIFY(!quick());
     }
 
+    // Amounts near the largest double: the fee chart still draws in bounded
+    // time, and the counts whose figures overflow say so rather than blame
+    // a bonus addition there is none of.
+    void amountsTooLargeToComputeSaySo() {
+        app->calculate({u"1e300"_s, u""_s, u""_s, u"1e10"_s, u"1"_s, u""_s, u""_s});
+        QVERIFY(app->window->state().plan);
+        openquick();
+        QVERIFY(!quick()->grab().isNull());
+        for (const int count : {24, 30, 36, 48, 60})
+            QCOMPARE(cell(rowof(count), 1), u"金額が大きすぎます"_s);
+    }
+
     // Worked out apart from the engine: at 24 payments the fee ratio is
     // 13.5375 %, so ④ is 33,573 on 248,000, the ordinary payments share
     // 248,000 − 4 × 30,000 + 33,573 as 23 × 6,700 and 7,473, and the
