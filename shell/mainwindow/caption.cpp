@@ -15,6 +15,4 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, int x
     return label;
 }
 
-QString spoken(QString caption) { return caption.remove(u'&'); }
-
 }  // namespace torvika

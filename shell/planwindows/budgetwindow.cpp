@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "budget.h"
-#include "caption.h"
 #include "parsenum.h"
 #include "planline.h"
 #include "render.h"
+#include "spoken.h"
 
 namespace torvika {
 

@@ -9,12 +9,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "caption.h"
 #include "csv.h"
 #include "planline.h"
 #include "rowtable.h"
 #include "savebytes.h"
 #include "schedulemodel.h"
+#include "spoken.h"
 
 namespace torvika {
 

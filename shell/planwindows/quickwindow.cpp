@@ -9,13 +9,13 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "caption.h"
 #include "csv.h"
 #include "feechart.h"
 #include "planline.h"
 #include "quickmodel.h"
 #include "rowtable.h"
 #include "savebytes.h"
+#include "spoken.h"
 
 namespace torvika {
 

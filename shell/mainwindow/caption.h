@@ -10,7 +10,4 @@ namespace torvika {
 // A caption or unit label at a twip position, as wide as its text.
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, int x, int y);
 
-// A caption as a screen reader should say it: without the access-key marker.
-QString spoken(QString caption);
-
 }  // namespace torvika
