@@ -12,7 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray pdfbytes(const QuoteContent& content, const QString& family) {
+// Nothing when pagedone stopped the painting.
+std::optional<QByteArray> pdfbytes(const QuoteContent& content, const QString& family,
+                                   const PageDone& pagedone) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -21,7 +23,7 @@ QByteArray pdfbytes(const QuoteContent& content, const QString& family) {
         writer.setPageLayout(quotepagelayout());
         writer.setTitle(quotetitle());
         writer.setCreator(u"Torvika"_s);
-        paintquote(content, family, writer);
+        if (paintquote(content, family, writer, pagedone) == 0) return std::nullopt;
     }
     return pdf.data();
 }
@@ -42,12 +44,14 @@ bool writeall(QIODevice& device, const QByteArray& bytes) {
 // The PDF is made in memory and then written: the PDF writer does not check
 // its own writes, so written straight into the file a short write would go
 // unnoticed and the truncated file would be committed in place of the old one.
+// Stopped before the end, it is never written at all.
 std::optional<QString> savequotepdf(const QuoteContent& content, const QString& family,
-                                    const QString& path) {
-    const QByteArray bytes = pdfbytes(content, family);
+                                    const QString& path, const PageDone& pagedone) {
+    const std::optional<QByteArray> bytes = pdfbytes(content, family, pagedone);
+    if (!bytes) return std::nullopt;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    if (!writeall(file, bytes) || !file.commit()) return file.errorString();
+    if (!writeall(file, *bytes) || !file.commit()) return file.errorString();
     return std::nullopt;
 }
 

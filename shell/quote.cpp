@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 #include "message.h"
+#include "pageprogress.h"
 #include "printmodule.h"
 #include "quotecontent.h"
 #include "quotepages.h"
@@ -34,7 +35,11 @@ void MainWindow::printquote() {
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
-        [&](QPagedPaintDevice& device) { paintquote(content, family, device); }, this);
+        [&](QPagedPaintDevice& device, bool printing) {
+            PageProgress progress(this, !printing);
+            return paintquote(content, family, device, progress.pagedone()) > 0;
+        },
+        this);
 }
 
 void MainWindow::savequote() {
@@ -42,8 +47,10 @@ void MainWindow::savequote() {
     const QString path = QFileDialog::getSaveFileName(this, u"PDFに保存"_s,
                                                       u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s);
     if (path.isEmpty()) return;
+    PageProgress progress(this, true);
     const QuoteContent content = quotecontent(*shown, QDate::currentDate(), firstpaymentmonth());
-    if (const auto error = savequotepdf(content, japanesefont().family(), path))
+    if (const auto error =
+            savequotepdf(content, japanesefont().family(), path, progress.pagedone()))
         showmessage(notsaved(QFileInfo(path).fileName(), *error));
 }
 
