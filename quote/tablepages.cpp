@@ -93,8 +93,8 @@ int TablePages::firstrow(int index) const {
 }
 
 int TablePages::rowsonpage(int index) const {
-    const int left = static_cast<int>(table.rows.size()) - firstrow(index);
-    return std::clamp(left, 0, index == 0 ? firstrows : laterrows);
+    const int remaining = static_cast<int>(table.rows.size()) - firstrow(index);
+    return std::clamp(remaining, 0, index == 0 ? firstrows : laterrows);
 }
 
 void TablePages::paint(QPainter& painter, int index) const {
