@@ -11,7 +11,6 @@ namespace {
 
 constexpr qreal titlesize = 18;
 constexpr qreal bodysize = 10.5;
-constexpr qreal tablesize = 9;
 const QColor rule(0x80, 0x80, 0x80);
 const QColor headershade(0xe8, 0xe8, 0xe8);
 
@@ -83,32 +82,6 @@ void writeconditions(QTextCursor& cursor, const std::vector<QuoteLine>& lines,
     cursor.movePosition(QTextCursor::End);
 }
 
-// From a new page; the header row is repeated wherever the table breaks.
-void writetable(QTextCursor& cursor, const QuoteTable& quotetable, const QString& family) {
-    QTextBlockFormat title = blockformat(Qt::AlignLeft, 6);
-    title.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(title);
-    cursor.insertText(quotetable.title, textformat(family, bodysize, true));
-
-    const auto columns = static_cast<int>(quotetable.headers.size());
-    QTextTableFormat format = ruledtable({}, 2);
-    format.setHeaderRowCount(1);
-    QTextTable* table =
-        cursor.insertTable(static_cast<int>(quotetable.rows.size()) + 1, columns, format);
-    const QTextCharFormat header = textformat(family, tablesize, true);
-    const QTextCharFormat cell = textformat(family, tablesize);
-    for (int column = 0; column < columns; ++column) {
-        writecell(table, 0, column, quotetable.headers[column], header, Qt::AlignHCenter);
-        shadecell(table, 0, column);
-    }
-    for (int row = 1; row < table->rows(); ++row) {
-        const QStringList& cells = quotetable.rows[static_cast<std::size_t>(row - 1)];
-        for (int column = 0; column < columns && column < cells.size(); ++column)
-            writecell(table, row, column, cells[column], cell, Qt::AlignRight);
-    }
-    cursor.movePosition(QTextCursor::End);
-}
-
 }  // namespace
 
 std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const QString& family) {
@@ -121,7 +94,6 @@ std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const 
     writeheading(cursor, content, family);
     cursor.insertBlock(blockformat(Qt::AlignLeft));
     writeconditions(cursor, content.conditions, family);
-    if (!content.table.headers.isEmpty()) writetable(cursor, content.table, family);
     return document;
 }
 

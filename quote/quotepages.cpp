@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <optional>
 
 #include "quotedocument.h"
+#include "tablepages.h"
 
 namespace torvika {
 
@@ -31,26 +33,38 @@ QPageLayout quotepagelayout() {
                        QPageLayout::Millimeter);
 }
 
-// The document is laid out for the device, whose pixels are much finer than
-// the screen's, on pages short of the footer band; each page of it is then
-// painted and numbered over the whole document.
-int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDevice& device) {
+// Both parts are laid out for the device, whose pixels are much finer than
+// the screen's, on pages short of the footer band: the conditions as a
+// document, which is short, and the table, which may run to hundreds of
+// pages, in rows of fixed height that need no layout of the whole. Each page
+// is then painted and numbered over the whole quote.
+int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDevice& device,
+               const PageDone& pagedone) {
+    const qreal footer = footerinches * device.logicalDpiY();
+    const QSizeF page(device.width(), device.height() - footer);
     const auto document = quotedocument(content, family);
     document->documentLayout()->setPaintDevice(&device);
-    const qreal footer = footerinches * device.logicalDpiY();
-    document->setPageSize(QSizeF(device.width(), device.height() - footer));
-    const int pages = document->pageCount();
+    document->setPageSize(page);
+    const int opening = document->pageCount();
+    std::optional<TablePages> table;
+    if (!content.table.headers.isEmpty()) table.emplace(content.table, family, device, page);
+    const int pages = opening + (table ? table->count() : 0);
 
     QPainter painter(&device);
     QFont numbers(family);
     numbers.setPointSizeF(footersize);
-    painter.setFont(QFont(numbers, &device));
-    const QRectF band(0, device.height() - footer, device.width(), footer);
+    numbers = QFont(numbers, &device);
+    const QRectF band(0, page.height(), device.width(), footer);
     for (int index = 0; index < pages; ++index) {
         if (index > 0) device.newPage();
-        paintpage(painter, *document, index);
+        if (index < opening)
+            paintpage(painter, *document, index);
+        else
+            table->paint(painter, index - opening);
+        painter.setFont(numbers);
         painter.drawText(band, Qt::AlignHCenter | Qt::AlignBottom,
                          u"%1 / %2"_s.arg(index + 1).arg(pages));
+        if (pagedone && !pagedone(index + 1, pages)) return 0;
     }
     return pages;
 }

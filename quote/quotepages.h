@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <functional>
 
 #include "quotecontent.h"
 
@@ -14,8 +15,14 @@ QString quotetitle();
 // A4 portrait, with margins a desktop printer can keep to.
 QPageLayout quotepagelayout();
 
+// Told after each page is painted how many are done of how many; returning
+// false stops the painting after that page.
+using PageDone = std::function<bool(int done, int total)>;
+
 // Lays the quote out on the device's pages and paints them, each with its
-// number "n / N" in a band at the foot. Returns the number of pages.
-int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDevice& device);
+// number "n / N" in a band at the foot. Returns the number of pages, or 0
+// when pagedone stopped it; the pages painted until then stay on the device.
+int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDevice& device,
+               const PageDone& pagedone = {});
 
 }  // namespace torvika

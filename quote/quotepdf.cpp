@@ -3,16 +3,16 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "quotepages.h"
-
 namespace torvika {
 
 using namespace Qt::StringLiterals;
 
 // The PDF is made in memory and written by the caller: the PDF writer does not
 // check its own writes, so written straight into a file a short write would go
-// unnoticed and the truncated file would replace the old one.
-QByteArray quotepdfbytes(const QuoteContent& content, const QString& family) {
+// unnoticed and the truncated file would replace the old one. Stopped before
+// the end, it is never written at all.
+std::optional<QByteArray> quotepdfbytes(const QuoteContent& content, const QString& family,
+                                        const PageDone& pagedone) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -21,7 +21,7 @@ QByteArray quotepdfbytes(const QuoteContent& content, const QString& family) {
         writer.setPageLayout(quotepagelayout());
         writer.setTitle(quotetitle());
         writer.setCreator(u"Torvika"_s);
-        paintquote(content, family, writer);
+        if (paintquote(content, family, writer, pagedone) == 0) return std::nullopt;
     }
     return pdf.data();
 }

@@ -13,7 +13,10 @@ namespace torvika {
 // print dialog prints them. Lives in the print module, which the program
 // loads only when the user first prints; the module needs nothing of the
 // program but these arguments.
-using PaintPages = std::function<void(QPagedPaintDevice&)>;
+//
+// paint is told whether the pages go to the printer; painting the preview
+// may be stopped (paint returns false), which closes the preview unprinted.
+using PaintPages = std::function<bool(QPagedPaintDevice& device, bool printing)>;
 using PreviewPages = void (*)(const QPageLayout& layout, const QString& title,
                               const PaintPages& paint, QWidget* parent);
 

@@ -203,7 +203,7 @@ private slots:
             torvika::quotecontent(*app->window->state().plan, QDate(2026, 12, 13), {2027, 1});
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
-        writefile(pdf, torvika::quotepdfbytes(content, u"IPAGothic"_s));
+        writefile(pdf, *torvika::quotepdfbytes(content, u"IPAGothic"_s));
 
         const int pages = pdfpages(pdf);
         QCOMPARE(pages, 4);
@@ -286,7 +286,7 @@ private slots:
     void directoryInPlaceOfThePdfIsReportedAndKept() {
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
-        const QByteArray pdf = torvika::quotepdfbytes(
+        const QByteArray pdf = *torvika::quotepdfbytes(
             torvika::quotecontent(*app->window->state().plan, QDate::currentDate(), {2027, 1}),
             u"IPAGothic"_s);
         const auto error = torvika::replacefile(savedname.toStdString(), pdf.toStdString());

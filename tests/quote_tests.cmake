@@ -2,3 +2,7 @@
 # read back with poppler's tools as any reader of the PDF would. Not linked with
 # print support, to show the window loads it on the first print only.
 torvika_qt_test(quote SOURCES quote_test.cpp LIBS shell quote shell_testsupport)
+
+# The longest quotes: progress shown only for long work, cancelling a PDF or
+# a preview, and the longest schedule's PDF read back whole.
+torvika_qt_test(quote_long SOURCES quote_long_test.cpp LIBS shell shell_testsupport)

@@ -10,10 +10,13 @@
 namespace torvika {
 
 void savebytes(QWidget* parent, const QString& title, const QString& suggested,
-               const QString& filter, const std::function<std::string()>& makebytes) {
+               const QString& filter,
+               const std::function<std::optional<std::string>()>& makebytes) {
     const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
     if (path.isEmpty()) return;
-    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), makebytes()))
+    const std::optional<std::string> bytes = makebytes();
+    if (!bytes) return;
+    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), *bytes))
         showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QString;
@@ -10,8 +11,9 @@ namespace torvika {
 
 // Asks where to save, suggesting a name; only then makes the bytes, which a
 // PDF takes a while for, and replaces the chosen file with them (replacefile).
-// A failure is shown with the file's name and the system's text.
+// A failure is shown with the file's name and the system's text. Bytes that
+// the user stopped making (none) leave the file as it was.
 void savebytes(QWidget* parent, const QString& title, const QString& suggested,
-               const QString& filter, const std::function<std::string()>& makebytes);
+               const QString& filter, const std::function<std::optional<std::string>()>& makebytes);
 
 }  // namespace torvika

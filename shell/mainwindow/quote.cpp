@@ -1,6 +1,7 @@
 #include <QDate>
 
 #include "mainwindow.h"
+#include "pageprogress.h"
 #include "printmodule.h"
 #include "quotecontent.h"
 #include "quotepages.h"
@@ -27,17 +28,26 @@ void MainWindow::printquote() {
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
-        [&](QPagedPaintDevice& device) { paintquote(content, family, device); }, this);
+        [&](QPagedPaintDevice& device, bool printing) {
+            PageProgress progress(this, !printing);
+            return paintquote(content, family, device, progress.pagedone()) > 0;
+        },
+        this);
 }
 
 // The quote is made once the user has chosen where it goes.
 void MainWindow::savequote() {
     if (!needplan()) return;
-    savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s, [this] {
-        const QuoteContent content =
-            quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
-        return quotepdfbytes(content, japanesefont().family()).toStdString();
-    });
+    savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s,
+              [this]() -> std::optional<std::string> {
+                  PageProgress progress(this, true);
+                  const QuoteContent content =
+                      quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
+                  const auto pdf =
+                      quotepdfbytes(content, japanesefont().family(), progress.pagedone());
+                  if (!pdf) return std::nullopt;
+                  return pdf->toStdString();
+              });
 }
 
 }  // namespace torvika

@@ -1,0 +1,174 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "mainwindow.h"
+#include "shell_testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString savedname = u"お支払いのご案内.pdf"_s;
+
+// 298,000 yen, 50,000 down, 12.5 %, no bonus, over the given count.
+QStringList planof(int count) {
+    return {u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, QString::number(count), u""_s, u""_s};
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfpages(const QString& pdf) {
+    const auto found =
+        QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
+            .match(run(u"pdfinfo"_s, {pdf}));
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+QByteArray readfile(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every progress box the program shows, seen as it is shown (before any
+// event of its own is handled), with what to do to it then.
+class ProgressBoxes : public QObject {
+public:
+    ProgressBoxes() { qApp->installEventFilter(this); }
+    ~ProgressBoxes() override { qApp->removeEventFilter(this); }
+
+    std::function<void(QProgressDialog*)> onshow;
+    int shown = 0;
+    int maximum = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QProgressDialog*>(watched)) {
+                ++shown;
+                maximum = box->maximum();
+                if (onshow) QTimer::singleShot(0, box, [this, box] { onshow(box); });
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class QuoteLong : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<torvika::ShownWindow> app;
+    std::unique_ptr<ProgressBoxes> boxes;
+
+    void trigger(const QString& name) { app->window->findChild<QAction*>(name)->trigger(); }
+
+private slots:
+    void init() {
+        app = std::make_unique<torvika::ShownWindow>();
+        boxes = std::make_unique<ProgressBoxes>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+    void cleanup() {
+        boxes.reset();
+        app.reset();
+    }
+
+    void shortQuoteShowsNoProgress_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("count");
+        QTest::newRow("PDF of 36 payments") << u"mnupdf"_s << 36;
+        QTest::newRow("PDF of 600 payments, 15 pages") << u"mnupdf"_s << 600;
+        QTest::newRow("preview of 600 payments") << u"mnuinsatsu"_s << 600;
+    }
+
+    void shortQuoteShowsNoProgress() {
+        QFETCH(QString, command);
+        QFETCH(int, count);
+        app->calculate(planof(count));
+        trigger(command);
+        QVERIFY(app->modals.messages().isEmpty());
+        QCOMPARE(boxes->shown, 0);
+    }
+
+    // The longest schedule a count allows: the box counts its pages, and the
+    // PDF holds every payment once and in order, each page numbered.
+    void longestPdfShowsProgressAndEveryPayment() {
+        app->calculate(planof(32767));
+        trigger(u"mnupdf"_s);
+        QVERIFY(app->modals.messages().isEmpty());
+        QCOMPARE(boxes->shown, 1);
+        const int pages = pdfpages(savedname);
+        QCOMPARE(pages, 764);
+        QCOMPARE(boxes->maximum, pages);
+
+        const QString last = run(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, u"764"_s, u"-l"_s,
+                                                  u"764"_s, savedname, u"-"_s});
+        QVERIFY2(QRegularExpression(u"^\\s*764 / 764\\s*$"_s, QRegularExpression::MultilineOption)
+                     .match(last)
+                     .hasMatch(),
+                 qPrintable(last));
+        const QString text = run(u"pdftotext"_s, {u"-layout"_s, savedname, u"-"_s});
+        const QRegularExpression row(u"^\\s*(\\d+)\\s+\\d{4}年\\d+月\\s"_s,
+                                     QRegularExpression::MultilineOption);
+        int expected = 0;
+        bool inorder = true;
+        for (const auto& found : row.globalMatch(text))
+            inorder = inorder && found.captured(1).toInt() == ++expected;
+        QVERIFY(inorder);
+        QCOMPARE(expected, 32767);
+        // The header on every page of the table, the conditions' page aside.
+        QCOMPARE(text.count(u"一括返済額"_s), 763);
+    }
+
+    void cancelledPdfLeavesNoFileAndTheOldOneKept() {
+        {
+            QFile old(savedname);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier quote");
+        }
+        app->calculate(planof(32767));
+        boxes->onshow = [](QProgressDialog* box) { QTest::keyClick(box, Qt::Key_Escape); };
+        trigger(u"mnupdf"_s);
+        QCOMPARE(boxes->shown, 1);
+        QVERIFY(app->modals.messages().isEmpty());
+        QCOMPARE(readfile(savedname), QByteArray("an earlier quote"));
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{savedname});
+    }
+
+    // Stopped while the preview is painted, the preview closes before it
+    // offers anything to print.
+    void cancelledPreviewClosesUnprinted() {
+        app->calculate(planof(32767));
+        boxes->onshow = [](QProgressDialog* box) {
+            QVERIFY(box->findChild<QPushButton*>());
+            QCOMPARE(box->findChild<QPushButton*>()->text(), u"キャンセル"_s);
+            box->findChild<QPushButton*>()->click();
+        };
+        trigger(u"mnuinsatsu"_s);
+        QCOMPARE(boxes->shown, 1);
+        QCOMPARE(app->modals.previewpages, -1);
+        QVERIFY(app->modals.messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(QuoteLong)
+#include "quote_long_test.moc"
