@@ -6,16 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "csv.h"
 #include "feechart.h"
-#include "planline.h"
 #include "quickmodel.h"
 #include "rowtable.h"
-#include "savebytes.h"
-#include "spoken.h"
 
 namespace torvika {
 
@@ -35,20 +31,9 @@ std::vector<FeePoint> feesof(const std::vector<QuickRow>& rows) {
 }  // namespace
 
 QuickWindow::QuickWindow(QWidget* parent)
-    : PlanWindow(parent),
-      summary(new QLabel(this)),
-      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
-      view(new RowTable(this)),
+    : TableWindow(parent, u"回数別早見表"_s, u"早見表"_s),
       model(new QuickModel(this)),
       chart(new FeeChart(this)) {
-    setObjectName(u"回数別早見表"_s);
-    setWindowTitle(u"回数別早見表"_s);
-
-    summary->setObjectName(u"計画"_s);
-    save->setObjectName(u"CSV保存"_s);
-    save->setAccessibleName(spoken(save->text()));
-    view->setObjectName(u"早見表"_s);
-    view->setAccessibleName(u"回数別早見表"_s);
     view->setModel(model);
     // Headers that stay as they are whatever the selection, and rows as close
     // as a list's, so all the counts fit without scrolling.
@@ -73,8 +58,6 @@ QuickWindow::QuickWindow(QWidget* parent)
     showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
-    connect(save, &QPushButton::clicked, this, &QuickWindow::savecsv);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &QuickWindow::savecsv);
 }
 
 // A change of what the table does not show, such as the first payment month,
@@ -90,17 +73,14 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
     shown = plan;
     shownsettings = settings;
     view->clearSpans();
+    showsummary(plan);
     if (!plan) {
-        summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
         model->settable({});
         chart->setfees({}, 0);
-        save->setEnabled(false);
         return;
     }
-    summary->setText(planline(*plan));
     model->settable(quicktable(plan->input, settings));
     chart->setfees(feesof(model->table()), plan->input.count);
-    save->setEnabled(true);
     for (int r = 0; r < model->rowCount(); ++r) {
         if (std::holds_alternative<Rejection>(model->table()[static_cast<std::size_t>(r)].result))
             view->setSpan(r, 1, 1, model->columnCount() - 1);
@@ -141,10 +121,6 @@ void QuickWindow::pick(const QModelIndex& index) {
     emit inputpicked(Input::count, QString::number(row.count));
 }
 
-void QuickWindow::savecsv() {
-    if (model->rowCount() == 0) return;
-    savebytes(this, u"CSV保存"_s, u"回数別早見表.csv"_s, u"CSV (*.csv)"_s,
-              [this] { return quickcsv(model->table()); });
-}
+std::string QuickWindow::csv() const { return quickcsv(model->table()); }
 
 }  // namespace torvika

@@ -2,38 +2,30 @@
 
 #include <optional>
 
-#include "planwindow.h"
-
-class QLabel;
-class QPushButton;
+#include "tablewindow.h"
 
 namespace torvika {
 
 class FeeChart;
 class QuickModel;
-class RowTable;
 
 // The window 回数別早見表: the plan on the sheet made again for each payment
 // count shops quote, side by side with its 実質年率, and the fee of each
 // count as a chart. Empty, with the reason, while there is no plan. A row
 // chosen with Enter or a double click becomes the count on the sheet.
-class QuickWindow : public PlanWindow {
+class QuickWindow : public TableWindow {
 public:
     explicit QuickWindow(QWidget* parent);
 
     void follow(const PlanState& state) override;
-    RowTable* table() const { return view; }
 
 private:
     void showplan(const std::optional<Plan>& plan, Settings settings);
     void fitcolumns();
     int tablewidth() const;
     void pick(const QModelIndex& index);
-    void savecsv();
+    std::string csv() const override;
 
-    QLabel* summary;
-    QPushButton* save;
-    RowTable* view;
     QuickModel* model;
     FeeChart* chart;
     std::optional<Plan> shown;

@@ -5,16 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "csv.h"
 #include "planline.h"
 #include "rowtable.h"
-#include "savebytes.h"
 #include "schedulemodel.h"
-#include "spoken.h"
 
 namespace torvika {
 
@@ -29,27 +26,16 @@ QString totalsline(const Plan& p) {
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(QWidget* parent)
-    : PlanWindow(parent),
-      summary(new QLabel(this)),
+    : TableWindow(parent, u"お支払い予定表"_s, u"予定表"_s),
       totals(new QLabel(this)),
       firstmonth(new QDateEdit(this)),
-      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
-      view(new RowTable(this)),
       model(new ScheduleModel(this)) {
-    setObjectName(u"お支払い予定表"_s);
-    setWindowTitle(u"お支払い予定表"_s);
-
     firstmonth->setObjectName(u"初回支払月"_s);
     firstmonth->setDisplayFormat(u"yyyy年M月"_s);
     firstmonth->setAccessibleName(u"初回支払月"_s);
     auto* monthcaption = new QLabel(u"初回支払月(&M)"_s, this);
     monthcaption->setBuddy(firstmonth);
-    save->setObjectName(u"CSV保存"_s);
-    save->setAccessibleName(spoken(save->text()));
-    summary->setObjectName(u"計画"_s);
     totals->setObjectName(u"合計"_s);
-    view->setObjectName(u"予定表"_s);
-    view->setAccessibleName(u"お支払い予定表"_s);
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -69,8 +55,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     connect(firstmonth, &QDateEdit::dateChanged, this, [this](QDate date) {
         emit firstmonthpicked({date.year(), date.month()});
     });
-    connect(save, &QPushButton::clicked, this, &ScheduleWindow::savecsv);
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &ScheduleWindow::savecsv);
 }
 
 // A new first month only renames the months, so the rows the user has
@@ -82,17 +66,10 @@ void ScheduleWindow::follow(const PlanState& state) {
 
 void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
     shown = plan;
-    if (!plan) {
-        summary->setText(u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
-        totals->clear();
-        model->setschedule({}, model->firstmonth());
-        save->setEnabled(false);
-        return;
-    }
-    summary->setText(planline(*plan));
-    totals->setText(totalsline(*plan));
-    model->setschedule(computeschedule(*plan), model->firstmonth());
-    save->setEnabled(true);
+    showsummary(plan);
+    totals->setText(plan ? totalsline(*plan) : QString());
+    model->setschedule(plan ? computeschedule(*plan) : std::vector<ScheduleRow>(),
+                       model->firstmonth());
 }
 
 // The chooser shows the month the state holds; only the user's own choice
@@ -103,10 +80,8 @@ void ScheduleWindow::showmonth(YearMonth first) {
     model->setfirstmonth(first);
 }
 
-void ScheduleWindow::savecsv() {
-    if (model->rowCount() == 0) return;
-    savebytes(this, u"CSV保存"_s, u"お支払い予定表.csv"_s, u"CSV (*.csv)"_s,
-              [this] { return schedulecsv(model->schedule(), model->firstmonth()); });
+std::string ScheduleWindow::csv() const {
+    return schedulecsv(model->schedule(), model->firstmonth());
 }
 
 }  // namespace torvika

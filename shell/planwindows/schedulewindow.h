@@ -2,38 +2,32 @@
 
 #include <optional>
 
-#include "planwindow.h"
+#include "tablewindow.h"
 
 class QDateEdit;
 class QLabel;
-class QPushButton;
 
 namespace torvika {
 
-class RowTable;
 class ScheduleModel;
 
 // The window お支払い予定表: what is due each month of the plan the main
 // window shows, how much of it is fee, what is left and what paying off
 // early would cost, from the first payment month the state holds, which the
 // window's chooser edits. Empty, with the reason, while there is no plan.
-class ScheduleWindow : public PlanWindow {
+class ScheduleWindow : public TableWindow {
 public:
     explicit ScheduleWindow(QWidget* parent);
 
     void follow(const PlanState& state) override;
-    RowTable* table() const { return view; }
 
 private:
     void showplan(const std::optional<Plan>& plan);
     void showmonth(YearMonth first);
-    void savecsv();
+    std::string csv() const override;
 
-    QLabel* summary;
     QLabel* totals;
     QDateEdit* firstmonth;
-    QPushButton* save;
-    RowTable* view;
     ScheduleModel* model;
     std::optional<Plan> shown;
 };

@@ -1,0 +1,44 @@
+#include "tablewindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "planline.h"
+#include "rowtable.h"
+#include "savebytes.h"
+#include "spoken.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& tablename)
+    : PlanWindow(parent),
+      summary(new QLabel(this)),
+      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
+      view(new RowTable(this)) {
+    setObjectName(title);
+    setWindowTitle(title);
+    summary->setObjectName(u"計画"_s);
+    save->setObjectName(u"CSV保存"_s);
+    save->setAccessibleName(spoken(save->text()));
+    view->setObjectName(tablename);
+    view->setAccessibleName(title);
+    connect(save, &QPushButton::clicked, this, &TableWindow::savecsv);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &TableWindow::savecsv);
+}
+
+void TableWindow::showsummary(const std::optional<Plan>& plan) {
+    summary->setText(plan ? planline(*plan)
+                          : u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
+    save->setEnabled(plan.has_value());
+}
+
+void TableWindow::savecsv() {
+    if (view->model()->rowCount() == 0) return;
+    savebytes(this, u"CSV保存"_s, windowTitle() + u".csv"_s, u"CSV (*.csv)"_s,
+              [this] { return csv(); });
+}
+
+}  // namespace torvika
