@@ -38,7 +38,7 @@ void checkequivalent(Violations& out, const Plan& p) {
 }
 
 void checkquote(Violations& out, const Plan& p) {
-    const double q = quoterate(p);
+    const double q = duerate(p);
     if (!rate(q)) out.push_back("the quote's rate is " + show(q));
 }
 
@@ -51,7 +51,7 @@ void checkquicktable(Violations& out, const Plan& p, Settings settings) {
         if (!(row.result == result)) out.push_back(where + " differs from its plan computed alone");
         const Plan* plan = std::get_if<Plan>(&result);
         if (row.effective != (plan ? effectiveannualrate(*plan) : 0) ||
-            row.quote != (plan ? quoterate(*plan) : 0))
+            row.due != (plan ? duerate(*plan) : 0))
             out.push_back(where + " shows other rates than its plan's");
     }
 }

@@ -39,7 +39,7 @@ void expectrowsalone(const PlanInput& in, Settings settings) {
         EXPECT_EQ(row.result, alone(in, row.count, settings)) << row.count;
         const Plan* plan = std::get_if<Plan>(&row.result);
         EXPECT_EQ(row.effective, plan ? effectiveannualrate(*plan) : 0) << row.count;
-        EXPECT_EQ(row.quote, plan ? quoterate(*plan) : 0) << row.count;
+        EXPECT_EQ(row.due, plan ? duerate(*plan) : 0) << row.count;
     }
 }
 
