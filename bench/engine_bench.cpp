@@ -60,6 +60,17 @@ void computeplan_addon(benchmark::State& state) {
 }
 BENCHMARK(computeplan_addon);
 
+// The customer's bonus months, 7月・12月, with the first payment three months
+// after the contract.
+void computeplan_chosen_months(benchmark::State& state) {
+    const PlanInput in = readinput(typical);
+    PaymentTerms terms = defaultterms({2026, 12, 13});
+    terms.monthstofirst = 3;
+    terms.bonusrule = BonusRule::chosenmonths;
+    for (auto _ : state) benchmark::DoNotOptimize(computeplan(in, {}, terms));
+}
+BENCHMARK(computeplan_chosen_months);
+
 void renderings_17(benchmark::State& state) {
     const Plan p = typicalplan();
     for (auto _ : state) benchmark::DoNotOptimize(sheet(p));

@@ -21,6 +21,14 @@ void quicktable_effective(benchmark::State& state) {
 }
 BENCHMARK(quicktable_effective)->Unit(benchmark::kMicrosecond);
 
+void quicktable_chosen_months(benchmark::State& state) {
+    PaymentTerms terms = defaultterms({2026, 12, 13});
+    terms.monthstofirst = 3;
+    terms.bonusrule = BonusRule::chosenmonths;
+    for (auto _ : state) benchmark::DoNotOptimize(quicktable(typical, {}, terms));
+}
+BENCHMARK(quicktable_chosen_months)->Unit(benchmark::kMicrosecond);
+
 void quicktable_addon_own_count(benchmark::State& state) {
     PlanInput in = typical;
     in.count = 7;

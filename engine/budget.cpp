@@ -10,8 +10,9 @@ namespace {
 
 constexpr int maxcount = 32767;
 
-std::optional<Plan> acceptedplan(const PlanInput& input, Settings settings) {
-    PlanResult result = computeplan(input, settings);
+std::optional<Plan> acceptedplan(const PlanInput& input, Settings settings,
+                                 const PaymentTerms& terms) {
+    PlanResult result = computeplan(input, settings, terms);
     if (Plan* plan = std::get_if<Plan>(&result)) return std::move(*plan);
     return std::nullopt;
 }
@@ -19,27 +20,31 @@ std::optional<Plan> acceptedplan(const PlanInput& input, Settings settings) {
 bool fits(const Plan& plan, double budget) { return plan.first <= budget && plan.later <= budget; }
 
 // The first and later payments add up to ③ less the bonus additions plus the
-// fee, and the fee is never negative; with one bonus addition every
-// bonusspacing payments (the bonus rule of today, which this bound and the
-// next hold for), no count below ③ ÷ (budget + bonus addition ÷ spacing)
-// keeps each of them within the budget. A hair of slack covers the rounding
-// of the sums.
-int fewestpossible(const PlanInput& input, double budget) {
-    const double perpayment = budget + std::max(input.bonusadd, 0.0) / bonusspacing;
-    const double bound = (input.price - input.downpay) / perpayment * (1 - 1e-9);
+// fee, and the fee is never negative. With at most (count + spread) ÷ spacing
+// bonus additions b among count payments, no count below
+// (③ − b·spread ÷ spacing) ÷ (budget + b ÷ spacing) keeps each of them
+// within the budget. A hair of slack covers the rounding of the sums.
+int fewestpossible(const PlanInput& input, const PaymentTerms& terms, double budget) {
+    const BonusDensity density = bonusdensity(terms);
+    const double bonusadd = std::max(input.bonusadd, 0.0);
+    const double perpayment = budget + bonusadd / density.spacing;
+    const double ahead = bonusadd * density.spread / density.spacing;
+    const double bound = (input.price - input.downpay - ahead) / perpayment * (1 - 1e-9);
     if (!(perpayment > 0 && bound > 1)) return 1;
     return bound <= maxcount ? static_cast<int>(bound) : maxcount + 1;
 }
 
 // The plan refuses a count that leaves less than a yen a payment once the
-// bonus additions b are taken off: with a spacing of s, ③ − b·⌊count ÷ s⌋ ≥
-// count holds for no count above (s·③ + (s − 1)·b) ÷ (b + s). A hair of slack
-// covers the rounding.
-int mostpossible(const PlanInput& input) {
+// bonus additions b are taken off. With at least (count − spread) ÷ spacing
+// of them, ③ − b·(count − spread) ÷ spacing ≥ count holds for no count above
+// (③ + b·spread ÷ spacing) ÷ (1 + b ÷ spacing). A hair of slack covers the
+// rounding.
+int mostpossible(const PlanInput& input, const PaymentTerms& terms) {
+    const BonusDensity density = bonusdensity(terms);
     const double bonusadd = std::max(input.bonusadd, 0.0);
-    const double s = bonusspacing;
+    const double ahead = bonusadd * density.spread / density.spacing;
     const double bound =
-        (s * (input.price - input.downpay) + (s - 1) * bonusadd) / (bonusadd + s) * (1 + 1e-9);
+        (input.price - input.downpay + ahead) / (1 + bonusadd / density.spacing) * (1 + 1e-9);
     if (!(bound >= 1)) return 0;
     return bound < maxcount ? static_cast<int>(bound) : maxcount;
 }
@@ -83,12 +88,13 @@ double lasttruebelow(double no, double lowest, Holds holds) {
 
 }  // namespace
 
-std::optional<Plan> fewestpayments(const PlanInput& input, Settings settings, double budget) {
+std::optional<Plan> fewestpayments(const PlanInput& input, Settings settings, double budget,
+                                   const PaymentTerms& terms) {
     PlanInput changed = input;
-    const int last = mostpossible(input);
-    for (int count = fewestpossible(input, budget); count <= last; ++count) {
+    const int last = mostpossible(input, terms);
+    for (int count = fewestpossible(input, terms, budget); count <= last; ++count) {
         changed.count = static_cast<std::int16_t>(count);
-        std::optional<Plan> plan = acceptedplan(changed, settings);
+        std::optional<Plan> plan = acceptedplan(changed, settings, terms);
         if (plan && fits(*plan, budget)) return plan;
     }
     return std::nullopt;
@@ -100,11 +106,12 @@ std::optional<Plan> fewestpayments(const PlanInput& input, Settings settings, do
 // drops where the later payment steps up. So the search takes the highest
 // price whose later payment fits, then walks down the bands, in each of which
 // the fitting prices are the lowest ones.
-std::optional<Plan> highestprice(const PlanInput& input, Settings settings, double budget) {
+std::optional<Plan> highestprice(const PlanInput& input, Settings settings, double budget,
+                                 const PaymentTerms& terms) {
     const auto planat = [&](double price) {
         PlanInput changed = input;
         changed.price = price;
-        return acceptedplan(changed, settings);
+        return acceptedplan(changed, settings, terms);
     };
     // Too low a price leaves too little to pay in instalments; too high a
     // one overflows. The prices the engine accepts lie between.

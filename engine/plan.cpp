@@ -36,14 +36,15 @@ Rejection unsuitable(RejectReason cause) {
 
 }  // namespace
 
-PlanResult computeplan(const PlanInput& in, Settings settings) {
+PlanResult computeplan(const PlanInput& in, Settings settings, const PaymentTerms& terms) {
     Plan p;
     p.input = in;
+    p.terms = terms;
     p.method = feemethod(settings);
     const double count = in.count;
 
     p.remain = in.price - in.downpay;
-    p.bonuscount = in.bonusadd > 0 ? bonuspayments(in.count) : 0;
+    p.bonuscount = in.bonusadd > 0 ? bonuspayments(terms, in.count) : 0;
     p.bonustotal = in.bonusadd * p.bonuscount;
 
     if (in.price <= 0) return Rejection{RejectReason::price, "商品代金を正しく入力してください"};

@@ -5,11 +5,13 @@
 
 #include "modes.h"
 #include "planinput.h"
+#include "terms.h"
 
 namespace torvika {
 
 struct Plan {
     PlanInput input;
+    PaymentTerms terms;                         // when the payments fall
     RateMethod method = RateMethod::effective;  // the one the fee followed
     double remain = 0;                          // ③残金
     double bonuscount = 0;                      // ボーナス併用回数
@@ -54,6 +56,8 @@ struct Rejection {
 
 using PlanResult = std::variant<Plan, Rejection>;
 
-PlanResult computeplan(const PlanInput& input, Settings settings);
+// The terms decide which payments carry the bonus addition; the figures
+// follow from their count. Under 6回ごと no figure depends on the dates.
+PlanResult computeplan(const PlanInput& input, Settings settings, const PaymentTerms& terms = {});
 
 }  // namespace torvika

@@ -66,7 +66,7 @@ std::string per100(const QuickRow& row) {
 }
 
 std::string effective(const QuickRow& row, const Plan&) { return fmtpercent2(row.effective); }
-std::string quote(const QuickRow& row, const Plan&) { return fmtpercent2(row.quote); }
+std::string due(const QuickRow& row, const Plan&) { return fmtpercent2(row.due); }
 std::string bonuscount(const QuickRow&, const Plan& p) { return shortnum(p.bonuscount); }
 std::string shownratio(const QuickRow&, const Plan& p) { return fmtint(p.payratio); }
 
@@ -82,7 +82,7 @@ const std::array<TableColumn<QuickRow>, 11> quickcolumns = {{
     {"回数", count, count},
     {"100円当たり手数料", per100, per100},
     samecolumn<effective>("実質年率"),
-    samecolumn<quote>("実質年率（見積）"),
+    samecolumn<due>("実質年率（お支払い額）"),
     amountcolumn<&Plan::fee>("手数料"),
     amountcolumn<&Plan::paytotal>("支払総額"),
     amountcolumn<&Plan::first>("1回目"),

@@ -18,17 +18,18 @@ std::vector<std::int16_t> quickcounts(std::int16_t current) {
     return counts;
 }
 
-std::vector<QuickRow> quicktable(const PlanInput& input, Settings settings) {
+std::vector<QuickRow> quicktable(const PlanInput& input, Settings settings,
+                                 const PaymentTerms& terms) {
     const std::vector<std::int16_t> counts = quickcounts(input.count);
     std::vector<QuickRow> rows;
     rows.reserve(counts.size());
     for (const std::int16_t count : counts) {
         PlanInput changed = input;
         changed.count = count;
-        QuickRow row{count, computeplan(changed, settings)};
+        QuickRow row{count, computeplan(changed, settings, terms)};
         if (const Plan* plan = std::get_if<Plan>(&row.result)) {
             row.effective = effectiveannualrate(*plan);
-            row.quote = quoterate(*plan);
+            row.due = duerate(*plan);
         }
         rows.push_back(std::move(row));
     }

@@ -16,14 +16,15 @@ std::vector<std::int16_t> quickcounts(std::int16_t current);
 
 // One row of the 早見表: the plan exactly as Calculate would make it with
 // only the count changed, and for an accepted plan its two 実質年率 in percent
-// (effectiveannualrate, quoterate; 0 for a rejected one).
+// (effectiveannualrate, duerate; 0 for a rejected one).
 struct QuickRow {
     std::int16_t count;
     PlanResult result;
     double effective = 0;
-    double quote = 0;
+    double due = 0;
 };
 
-std::vector<QuickRow> quicktable(const PlanInput& input, Settings settings);
+std::vector<QuickRow> quicktable(const PlanInput& input, Settings settings,
+                                 const PaymentTerms& terms = {});
 
 }  // namespace torvika

@@ -54,16 +54,17 @@ double levelslope(double o, int count) {
     return n * rest / (paid * paid);
 }
 
-// What the plan's payments are worth a month before the first, at monthly
-// rate r > 0: the first payment's excess over the later ones, the later
-// payments as a level annuity over every month, and the bonus additions on
-// the bonus payments.
+// What the plan's payments are worth at the contract, at monthly rate r > 0:
+// the first payment's excess over the later ones, the later payments as a
+// level annuity over every month, and the bonus additions on the bonus
+// payments, all worth so much a month before the first payment, discounted
+// over the months between the contract and that one.
 double presentvalue(const Plan& p, double r) {
     const double l = std::log1p(r);
     const double n = p.input.count;
     double value = (p.first - p.later) * std::exp(-l) + p.later * (-std::expm1(-n * l) / r);
-    if (p.bonuscount > 0) value += p.input.bonusadd * bonusvalue(p.input.count, l);
-    return value;
+    if (p.bonuscount > 0) value += p.input.bonusadd * bonusvalue(p.terms, p.input.count, l);
+    return value * std::exp(-(p.terms.monthstofirst - 1) * l);
 }
 
 }  // namespace
@@ -118,13 +119,16 @@ double effectiveannualrate(const Plan& plan) {
 
 double feeper100(const Plan& plan) { return plan.feeratio * 100; }
 
-double quoterate(const Plan& p) {
+double duerate(const Plan& p) {
     if (!(p.fee > 0)) return 0;
-    // All the payments (③ + ④) made a month in would earn fee ÷ ③ in that
-    // month; all made at the last payment, its count-th root. The quote's rate
-    // lies between, and the payments' value falls as the rate rises.
+    // All the payments (③ + ④) made a month after the contract would earn
+    // fee ÷ ③ in that month; all made at the last payment, its root of that
+    // many months. The rate lies between, as the first payment comes a month
+    // after the contract or later, and the payments' value falls as the rate
+    // rises.
     const double q = p.fee / p.remain;
-    double lo = std::expm1(std::log1p(q) / p.input.count), hi = q;
+    const int lastdue = p.terms.monthstofirst + p.input.count - 1;
+    double lo = std::expm1(std::log1p(q) / lastdue), hi = q;
     for (int i = 0; i < 200 && hi - lo > 1e-14 * hi; ++i) {
         const double mid = std::sqrt(lo) * std::sqrt(hi);
         (presentvalue(p, mid) > p.remain ? lo : hi) = mid;

@@ -40,11 +40,13 @@ double effectiveannualrate(const Plan& plan);
 // 100円当たり手数料: the fee on every 100 yen financed, before the fee is rounded.
 double feeper100(const Plan& plan);
 
-// The 実質年率 of the payments this quote actually asks for, in percent: the
-// first payment with its remainder, the later ones, and the bonus addition on
-// every sixth, each paid at the end of its month, discounted back to ③. It
-// differs from the rate typed because the fee is rounded and the payments are
-// not level. A plan without a fee gives 0.
-double quoterate(const Plan& plan);
+// The 実質年率 of the payments as due, in percent: the first payment with its
+// remainder, the later ones and the bonus additions, payment k paid
+// monthstofirst + k − 1 months after the contract, discounted back to ③ at
+// the monthly rate r; 1200 × r. It differs from the rate typed because the
+// fee is rounded, the payments are not level and the first may come later
+// than a month after the contract. A plan without a fee gives 0. The terms
+// put the first payment 1 to 12 months after the contract month.
+double duerate(const Plan& plan);
 
 }  // namespace torvika

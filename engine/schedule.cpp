@@ -86,11 +86,6 @@ void setbalances(std::vector<ScheduleRow>& rows) {
 
 }  // namespace
 
-YearMonth paymentmonth(YearMonth first, int k) {
-    const int months = first.year * 12 + (first.month - 1) + (k - 1);
-    return {months / 12, months % 12 + 1};
-}
-
 std::vector<ScheduleRow> computeschedule(const Plan& p) {
     const std::vector<double> shares = feeshares(p);
     std::vector<ScheduleRow> rows(shares.size());
@@ -98,7 +93,7 @@ std::vector<ScheduleRow> computeschedule(const Plan& p) {
         ScheduleRow& row = rows[i];
         row.number = static_cast<int>(i) + 1;
         row.installment = i == 0 ? p.first : p.later;
-        row.bonus = p.bonuscount > 0 && bonuspayment(row.number) ? p.input.bonusadd : 0;
+        row.bonus = p.bonuscount > 0 && bonuspayment(p.terms, row.number) ? p.input.bonusadd : 0;
         row.payment = row.installment + row.bonus;
         row.fee = shares[i];
     }

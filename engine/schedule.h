@@ -6,15 +6,6 @@
 
 namespace torvika {
 
-// A calendar month; month runs from 1 to 12.
-struct YearMonth {
-    int year;
-    int month;
-};
-
-// The month of payment k (k from 1): one payment a month from the first.
-YearMonth paymentmonth(YearMonth first, int k);
-
 // One line of the お支払い予定表.
 struct ScheduleRow {
     int number;          // 回

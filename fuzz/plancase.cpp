@@ -24,19 +24,44 @@ std::int16_t readsetting(std::string_view line) {
     return ec == std::errc() && ptr == line.data() + line.size() ? value : 0;
 }
 
+// The next integer of the terms line wrapped into lowest…highest, or value
+// unchanged when the next word is not an integer.
+void readterm(std::string_view& line, int& value, int lowest, int highest) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) return;
+    line.remove_prefix(start);
+    const std::string_view word = line.substr(0, line.find(' '));
+    line.remove_prefix(word.size());
+    long long read = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), read);
+    if (ec != std::errc() || ptr != word.data() + word.size()) return;
+    const long long span = highest - lowest + 1;
+    value = lowest + static_cast<int>(((read % span - lowest) % span + span) % span);
+}
+
+void readterms(std::string_view line, PaymentTerms& terms) {
+    readterm(line, terms.monthstofirst, earliestfirst, latestfirst);
+    readterm(line, terms.payday, 1, 31);
+    int rule = 0;
+    readterm(line, rule, 0, 1);
+    terms.bonusrule = rule == 0 ? BonusRule::everysixth : BonusRule::chosenmonths;
+    readterm(line, terms.bonusmonths[0], 1, 12);
+    readterm(line, terms.bonusmonths[1], nomonth, 12);
+}
+
 }  // namespace
 
 PlanCase readplancase(std::string_view bytes) {
     PlanCase c;
     c.settings.ratemode = readsetting(takeline(bytes));
     c.settings.roundmode = readsetting(takeline(bytes));
-    for (std::size_t i = 0; i + 1 < c.texts.size(); ++i) c.texts[i] = takeline(bytes);
-    c.texts.back() = bytes;
+    for (std::string& text : c.texts) text = takeline(bytes);
+    readterms(takeline(bytes), c.terms);
     return c;
 }
 
 std::vector<std::string> runplancase(const PlanCase& c) {
-    const PlanResult result = computeplan(readinput(c.texts), c.settings);
+    const PlanResult result = computeplan(readinput(c.texts), c.settings, c.terms);
     const Plan* plan = std::get_if<Plan>(&result);
     if (!plan) return {};
     std::vector<std::string> out = planviolations(*plan);

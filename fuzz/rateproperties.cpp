@@ -37,21 +37,32 @@ void checkequivalent(Violations& out, const Plan& p) {
     if (!rate(effectiveannualrate(p))) out.push_back("実質年率 is " + show(effectiveannualrate(p)));
 }
 
-void checkquote(Violations& out, const Plan& p) {
-    const double q = quoterate(p);
-    if (!rate(q)) out.push_back("the quote's rate is " + show(q));
+// The same payments with the contract made later, in the month before the
+// first, are each due sooner after it and worth more at any rate, so the rate
+// that prices them back to ③ is no lower (less the solver's own error).
+void checkdue(Violations& out, const Plan& p) {
+    const double due = duerate(p);
+    if (!rate(due)) out.push_back("the rate of the payments as due is " + show(due));
+    Plan nextmonth = p;
+    const YearMonth before = paymentmonth(firstmonth(p.terms), 0);
+    nextmonth.terms.contract = {before.year, before.month, 1};
+    nextmonth.terms.monthstofirst = 1;
+    const double sooner = duerate(nextmonth);
+    if (!(due <= sooner * (1 + 1e-12)))
+        out.push_back("the rate of the payments as due " + show(due) + " exceeds " + show(sooner) +
+                      " of the first payment a month after the contract");
 }
 
 void checkquicktable(Violations& out, const Plan& p, Settings settings) {
-    for (const QuickRow& row : quicktable(p.input, settings)) {
+    for (const QuickRow& row : quicktable(p.input, settings, p.terms)) {
         PlanInput alone = p.input;
         alone.count = row.count;
-        const PlanResult result = computeplan(alone, settings);
+        const PlanResult result = computeplan(alone, settings, p.terms);
         const std::string where = "早見表 row " + std::to_string(row.count);
         if (!(row.result == result)) out.push_back(where + " differs from its plan computed alone");
         const Plan* plan = std::get_if<Plan>(&result);
         if (row.effective != (plan ? effectiveannualrate(*plan) : 0) ||
-            row.quote != (plan ? quoterate(*plan) : 0))
+            row.due != (plan ? duerate(*plan) : 0))
             out.push_back(where + " shows other rates than its plan's");
     }
 }
@@ -61,7 +72,7 @@ void checkquicktable(Violations& out, const Plan& p, Settings settings) {
 std::vector<std::string> rateviolations(const Plan& plan, Settings settings) {
     Violations out;
     checkequivalent(out, plan);
-    checkquote(out, plan);
+    checkdue(out, plan);
     checkquicktable(out, plan, settings);
     return out;
 }

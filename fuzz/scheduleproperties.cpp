@@ -19,6 +19,14 @@ std::string payment(std::size_t i) { return "payment " + std::to_string(i + 1) +
 
 bool whole(double x) { return std::isfinite(x) && std::trunc(x) == x; }
 
+// Whether payment k falls where the terms put a bonus: every sixth, or in a
+// chosen month.
+bool inbonusmonth(const PaymentTerms& terms, int k) {
+    if (terms.bonusrule == BonusRule::everysixth) return k % 6 == 0;
+    const int month = paymentmonth(firstmonth(terms), k).month;
+    return month == terms.bonusmonths[0] || month == terms.bonusmonths[1];
+}
+
 // Each row as the plan lays it out, its share whole yen within the payment.
 void checkrows(Violations& out, const Plan& p, const Rows& rows) {
     if (rows.size() != static_cast<std::size_t>(p.input.count)) {
@@ -29,7 +37,8 @@ void checkrows(Violations& out, const Plan& p, const Rows& rows) {
     double bonusrows = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScheduleRow& r = rows[i];
-        const bool bonusmonth = p.bonuscount > 0 && (i + 1) % 6 == 0;
+        const bool bonusmonth =
+            p.input.bonusadd > 0 && inbonusmonth(p.terms, static_cast<int>(i) + 1);
         if (r.number != static_cast<int>(i) + 1 || r.installment != (i == 0 ? p.first : p.later) ||
             r.bonus != (bonusmonth ? p.input.bonusadd : 0)) {
             out.push_back(payment(i) + "not the plan's payment");
@@ -133,8 +142,7 @@ Rows sampled(const Rows& rows) {
     return sample;
 }
 
-void checkcsv(Violations& out, const Rows& all) {
-    constexpr YearMonth first{2026, 12};
+void checkcsv(Violations& out, const Rows& all, YearMonth first) {
     const Rows rows = sampled(all);
     const std::string bytes = schedulecsv(rows, first);
     constexpr std::string_view header =
@@ -166,7 +174,7 @@ std::vector<std::string> scheduleviolations(const Plan& plan) {
     checkfalling(out, rows, "支払後残高", &ScheduleRow::balance);
     checkfalling(out, rows, "一括返済額", &ScheduleRow::payoff);
     checksums(out, plan, rows);
-    checkcsv(out, rows);
+    checkcsv(out, rows, firstmonth(plan.terms));
     return out;
 }
 

@@ -62,7 +62,7 @@ QuoteContent quotecontent(const Plan& plan, QDate printed, YearMonth firstmonth)
             line(u"利率計算方式"_s, QString::fromUtf8(methodname(plan.method)), {}),
             line(u"100円当たり手数料"_s, percent(feeper100(plan)), u"円"_s),
             line(u"実質年率"_s, percent(effectiveannualrate(plan)), u"％"_s),
-            line(u"実質年率（見積）"_s, percent(quoterate(plan)), u"％"_s),
+            line(u"実質年率（見積）"_s, percent(duerate(plan)), u"％"_s),
         },
         scheduletable(plan, firstmonth)};
     if (plan.hasincome) {

@@ -4,41 +4,45 @@
 
 #include <cmath>
 
+#include "bonusrule.h"
 #include "plan.h"
 
 namespace torvika {
 namespace {
 
-bool fits(const PlanInput& in, Settings settings, double budget) {
-    const PlanResult r = computeplan(in, settings);
+bool fits(const PlanInput& in, Settings settings, double budget, const PaymentTerms& terms = {}) {
+    const PlanResult r = computeplan(in, settings, terms);
     const Plan* p = std::get_if<Plan>(&r);
     return p && p->first <= budget && p->later <= budget;
 }
 
 // The count and the price the solvers answer with, each checked to come with
 // the plan Calculate makes of it.
-std::optional<std::int16_t> fewestcount(const PlanInput& in, Settings settings, double budget) {
-    const std::optional<Plan> plan = fewestpayments(in, settings, budget);
+std::optional<std::int16_t> fewestcount(const PlanInput& in, Settings settings, double budget,
+                                        const PaymentTerms& terms = {}) {
+    const std::optional<Plan> plan = fewestpayments(in, settings, budget, terms);
     if (!plan) return std::nullopt;
     PlanInput at = in;
     at.count = plan->input.count;
-    EXPECT_EQ(computeplan(at, settings), PlanResult(*plan));
+    EXPECT_EQ(computeplan(at, settings, terms), PlanResult(*plan));
     return at.count;
 }
 
-std::optional<double> highestof(const PlanInput& in, Settings settings, double budget) {
-    const std::optional<Plan> plan = highestprice(in, settings, budget);
+std::optional<double> highestof(const PlanInput& in, Settings settings, double budget,
+                                const PaymentTerms& terms = {}) {
+    const std::optional<Plan> plan = highestprice(in, settings, budget, terms);
     if (!plan) return std::nullopt;
     PlanInput at = in;
     at.price = plan->input.price;
-    EXPECT_EQ(computeplan(at, settings), PlanResult(*plan));
+    EXPECT_EQ(computeplan(at, settings, terms), PlanResult(*plan));
     return at.price;
 }
 
-std::optional<std::int16_t> scancounts(PlanInput in, Settings settings, double budget) {
+std::optional<std::int16_t> scancounts(PlanInput in, Settings settings, double budget,
+                                       const PaymentTerms& terms = {}) {
     for (int count = 1; count <= 32767; ++count) {
         in.count = static_cast<std::int16_t>(count);
-        if (fits(in, settings, budget)) return in.count;
+        if (fits(in, settings, budget, terms)) return in.count;
     }
     return std::nullopt;
 }
@@ -46,13 +50,14 @@ std::optional<std::int16_t> scancounts(PlanInput in, Settings settings, double b
 // Later payments within the budget keep the amount paid by the ordinary
 // payments below (budget + 100) × count, and with it ③ less the bonus
 // additions: no price above that bound can fit.
-std::optional<double> scanprices(PlanInput in, Settings settings, double budget) {
-    const double bound =
-        (budget + 100) * in.count + std::max(in.bonusadd, 0.0) * (in.count / 6) + in.downpay;
+std::optional<double> scanprices(PlanInput in, Settings settings, double budget,
+                                 const PaymentTerms& terms = {}) {
+    const double bound = (budget + 100) * in.count +
+                         std::max(in.bonusadd, 0.0) * bonuspayments(terms, in.count) + in.downpay;
     std::optional<double> highest;
     for (double price = 1; price <= bound + 1; ++price) {
         in.price = price;
-        if (fits(in, settings, budget)) highest = price;
+        if (fits(in, settings, budget, terms)) highest = price;
     }
     return highest;
 }
@@ -100,6 +105,35 @@ TEST(Budget, SolversAgreeWithAScanOfEveryCase) {
                                 << where();
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+// Bonus months chosen so that the first payments carry two bonus additions
+// in a row, or one a year: the counts and prices the solvers skip as unable
+// to fit must not include the answer. Large bonus additions make the short
+// plans the ones that fit.
+TEST(Budget, SolversAgreeWithAScanUnderChosenMonths) {
+    PaymentTerms terms = defaultterms({2027, 6, 1});
+    terms.bonusrule = BonusRule::chosenmonths;
+    for (const std::array<int, 2> months : {std::array{7, 8}, std::array{1, nomonth}}) {
+        terms.bonusmonths = months;
+        for (const double bonusadd : {2500.0, 9000.0}) {
+            for (const double budget : {950.0, 3000.0}) {
+                PlanInput in{20000, 0, bonusadd, 15, 0, 0, 0};
+                const auto where = [&] {
+                    return testing::Message()
+                           << "months " << months[0] << "/" << months[1] << " bonus " << bonusadd
+                           << " budget " << budget << " count " << in.count;
+                };
+                EXPECT_EQ(fewestcount(in, {}, budget, terms), scancounts(in, {}, budget, terms))
+                    << where();
+                for (const std::int16_t count : {2, 7, 13}) {
+                    in.count = count;
+                    EXPECT_EQ(highestof(in, {}, budget, terms), scanprices(in, {}, budget, terms))
+                        << where();
                 }
             }
         }

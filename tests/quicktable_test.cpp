@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rates.h"
 
 namespace torvika {
@@ -25,21 +27,21 @@ TEST(Quickcounts, NoCountOfItsOwnWhenThereIsNone) {
     EXPECT_EQ(quickcounts(-5), quoted);
 }
 
-PlanResult alone(PlanInput in, std::int16_t count, Settings settings) {
+PlanResult alone(PlanInput in, std::int16_t count, Settings settings, const PaymentTerms& terms) {
     in.count = count;
-    return computeplan(in, settings);
+    return computeplan(in, settings, terms);
 }
 
-void expectrowsalone(const PlanInput& in, Settings settings) {
-    const std::vector<QuickRow> rows = quicktable(in, settings);
+void expectrowsalone(const PlanInput& in, Settings settings, const PaymentTerms& terms = {}) {
+    const std::vector<QuickRow> rows = quicktable(in, settings, terms);
     ASSERT_EQ(rows.size(), quickcounts(in.count).size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QuickRow& row = rows[i];
         EXPECT_EQ(row.count, quickcounts(in.count)[i]);
-        EXPECT_EQ(row.result, alone(in, row.count, settings)) << row.count;
+        EXPECT_EQ(row.result, alone(in, row.count, settings, terms)) << row.count;
         const Plan* plan = std::get_if<Plan>(&row.result);
         EXPECT_EQ(row.effective, plan ? effectiveannualrate(*plan) : 0) << row.count;
-        EXPECT_EQ(row.quote, plan ? quoterate(*plan) : 0) << row.count;
+        EXPECT_EQ(row.due, plan ? duerate(*plan) : 0) << row.count;
     }
 }
 
@@ -47,6 +49,21 @@ TEST(Quicktable, EveryRowIsThePlanOfItsCount) {
     expectrowsalone({100000, 10000, 0, 15, 7, 200000, 400000}, {0, 0});
     expectrowsalone({298000, 50000, 30000, 12.5, 24, 0, 0}, {0, 2});
     expectrowsalone({300000, 50000, 20000, 8, 24, 0, 0}, {1, 1});
+}
+
+// Every count follows the terms: bonus months and a first payment three
+// months on change the rows' plans and rates.
+TEST(Quicktable, EveryRowFollowsTheTerms) {
+    PaymentTerms terms = defaultterms({2027, 3, 1});
+    terms.monthstofirst = 3;
+    terms.bonusrule = BonusRule::chosenmonths;
+    const PlanInput in{298000, 50000, 30000, 12.5, 7, 0, 0};
+    expectrowsalone(in, {}, terms);
+    const std::vector<QuickRow> rows = quicktable(in, {}, terms);
+    const auto ten =
+        std::find_if(rows.begin(), rows.end(), [](const QuickRow& r) { return r.count == 10; });
+    ASSERT_NE(ten, rows.end());
+    EXPECT_EQ(std::get<Plan>(ten->result).bonuscount, 2);
 }
 
 // Forty yen cannot be paid in more than forty payments: those rows carry

@@ -156,7 +156,7 @@ private slots:
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
             {u"実質年率"_s, torvika::effectiveannualrate(plan)},
-            {u"実質年率（見積）"_s, torvika::quoterate(plan)}};
+            {u"実質年率（見積）"_s, torvika::duerate(plan)}};
         for (const auto& [caption, value] : rates) {
             const QString figure = QString::fromStdString(torvika::fmtpercent2(value));
             QVERIFY2(QRegularExpression(u"^\\s*%1\\s+%2\\s*[円％]\\s*$"_s.arg(caption, figure),

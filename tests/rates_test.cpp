@@ -125,37 +125,37 @@ TEST(Feeper100, IsTheRatioBeforeRounding) {
     EXPECT_DOUBLE_EQ(feeper100(plan(input(300000, 50000, 20000, 8, 24), addon, 1)), 8);
 }
 
-TEST(Quoterate, WorkedExamples) {
-    EXPECT_EQ(fmtpercent2(quoterate(plan(input(100000, 10000, 0, 15, 12)))), "15.04");
-    EXPECT_EQ(fmtpercent2(quoterate(plan(input(298000, 50000, 30000, 12.5, 24)))), "11.51");
+TEST(Duerate, WorkedExamples) {
+    EXPECT_EQ(fmtpercent2(duerate(plan(input(100000, 10000, 0, 15, 12)))), "15.04");
+    EXPECT_EQ(fmtpercent2(duerate(plan(input(298000, 50000, 30000, 12.5, 24)))), "11.51");
 }
 
-TEST(Quoterate, NoFeeIsZero) {
+TEST(Duerate, NoFeeIsZero) {
     const Plan p = plan(input(100000, 0, 0, 0.0001, 12), addon);
     ASSERT_EQ(p.fee, 0);
-    EXPECT_EQ(quoterate(p), 0);
+    EXPECT_EQ(duerate(p), 0);
 }
 
 // One payment a month after the purchase: the fee is that month's interest.
-TEST(Quoterate, OnePaymentEarnsTheFeeInAMonth) {
+TEST(Duerate, OnePaymentEarnsTheFeeInAMonth) {
     const Plan p = plan(input(100000, 0, 0, 12, 1));
-    EXPECT_DOUBLE_EQ(quoterate(p), 1200 * p.fee / p.remain);
+    EXPECT_DOUBLE_EQ(duerate(p), 1200 * p.fee / p.remain);
 }
 
 // On amounts so large that the rounding of the fee and of the payments is
 // lost in them, the quote's rate is the one typed.
-TEST(Quoterate, LevelPaymentsGiveTheTypedRate) {
+TEST(Duerate, LevelPaymentsGiveTheTypedRate) {
     for (const int n : {2, 12, 60, 1000}) {
         const Plan p = plan(input(1e12, 0, 0, 12, static_cast<std::int16_t>(n)));
-        EXPECT_NEAR(quoterate(p), 12, 1e-4) << n;
+        EXPECT_NEAR(duerate(p), 12, 1e-4) << n;
     }
 }
 
-TEST(Quoterate, FiniteAtTheExtremes) {
+TEST(Duerate, FiniteAtTheExtremes) {
     for (const Plan& p : {plan(input(1e300, 0, 0, 1e6, 32767), addon),
                           plan(input(1e15, 0, 0, 1e-9, 32767), addon, 1),
                           plan(input(40000, 0, 1, 300, 32767), effective, 1)}) {
-        const double q = quoterate(p);
+        const double q = duerate(p);
         EXPECT_TRUE(std::isfinite(q) && q >= 0) << q;
     }
 }
