@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "mainwindow.h"
+#include "pdfreader.h"
 #include "shell_testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -24,20 +25,6 @@ const QString savedname = u"お支払いのご案内.pdf"_s;
 // 298,000 yen, 50,000 down, 12.5 %, no bonus, over the given count.
 QStringList planof(int count) {
     return {u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, QString::number(count), u""_s, u""_s};
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfpages(const QString& pdf) {
-    const auto found =
-        QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
-            .match(run(u"pdfinfo"_s, {pdf}));
-    return found.hasMatch() ? found.captured(1).toInt() : -1;
 }
 
 QByteArray readfile(const QString& name) {
@@ -116,17 +103,16 @@ private slots:
         trigger(u"mnupdf"_s);
         QVERIFY(app->modals.messages().isEmpty());
         QCOMPARE(boxes->shown, 1);
-        const int pages = pdfpages(savedname);
+        const int pages = torvika::pdfpages(savedname);
         QCOMPARE(pages, 764);
         QCOMPARE(boxes->maximum, pages);
 
-        const QString last = run(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, u"764"_s, u"-l"_s,
-                                                  u"764"_s, savedname, u"-"_s});
+        const QString last = torvika::pdftext(savedname, pages);
         QVERIFY2(QRegularExpression(u"^\\s*764 / 764\\s*$"_s, QRegularExpression::MultilineOption)
                      .match(last)
                      .hasMatch(),
                  qPrintable(last));
-        const QString text = run(u"pdftotext"_s, {u"-layout"_s, savedname, u"-"_s});
+        const QString text = torvika::pdftext(savedname);
         const QRegularExpression row(u"^\\s*(\\d+)\\s+\\d{4}年\\d+月\\s"_s,
                                      QRegularExpression::MultilineOption);
         int expected = 0;

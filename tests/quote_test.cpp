@@ -21,6 +21,7 @@
 
 #include "filesizelimit.h"
 #include "mainwindow.h"
+#include "pdfreader.h"
 #include "quotecontent.h"
 #include "quotepdf.h"
 #include "rates.h"
@@ -31,6 +32,9 @@
 #include "testfiles.h"
 
 using namespace Qt::StringLiterals;
+using torvika::pdfpages;
+using torvika::pdftext;
+using torvika::runtool;
 
 namespace {
 
@@ -39,25 +43,6 @@ const QStringList bonusplan = {u"500000"_s, u"50000"_s,  u"30000"_s, u"12"_s,
                                u"36"_s,     u"250000"_s, u"500000"_s};
 
 const QString savedname = u"お支払いのご案内.pdf"_s;
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdftext(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    return run(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
-}
-
-int pdfpages(const QString& pdf) {
-    const auto found =
-        QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption)
-            .match(run(u"pdfinfo"_s, {pdf}));
-    return found.hasMatch() ? found.captured(1).toInt() : -1;
-}
 
 QByteArray readfile(const QString& name) {
     return QByteArray::fromStdString(torvika::readfile(name.toStdString()));
@@ -186,7 +171,7 @@ private slots:
         }
         QVERIFY(schedule.contains(u"2 / 2"_s));
         // The Japanese font travels inside the file.
-        const QString fonts = run(u"pdffonts"_s, {savedname});
+        const QString fonts = runtool(u"pdffonts"_s, {savedname});
         QVERIFY2(QRegularExpression(u"IPAGothic.*\\byes\\b"_s).match(fonts).hasMatch(),
                  qPrintable(fonts));
     }

@@ -1,5 +1,5 @@
 # The main window shown in a folder of its own, with its modal boxes answered.
-add_library(shell_testsupport STATIC shell_testsupport.cpp)
+add_library(shell_testsupport STATIC shell_testsupport.cpp pdfreader.cpp)
 target_link_libraries(shell_testsupport PUBLIC shell Qt6::Widgets Qt6::Test PRIVATE torvika_qt)
 
 # The main window driven by real key presses and clicks, headless.
