@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 
 namespace torvika {
@@ -48,7 +50,14 @@ QStringList Modals::messages() const {
     return texts;
 }
 
-WorkingFolder::WorkingFolder() : before(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+// The per-user configuration too lives in the folder, so that no test reads
+// what another, or the user, left there.
+WorkingFolder::WorkingFolder() : before(QDir::currentPath()) {
+    QDir::setCurrent(dir.path());
+    QCoreApplication::setOrganizationName(u"torvika"_s);
+    QCoreApplication::setApplicationName(u"torvika"_s);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+}
 
 WorkingFolder::~WorkingFolder() { QDir::setCurrent(before); }
 

@@ -44,7 +44,9 @@ private:
 };
 
 // A temporary folder made the current one for as long as it lives: the
-// folder where the main window writes its report.
+// folder where the main window writes its report, and where it keeps the
+// per-user configuration (the torvika/torvika.conf of the desktop's
+// configuration folder).
 class WorkingFolder {
 public:
     WorkingFolder();
