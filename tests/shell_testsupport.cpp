@@ -56,7 +56,7 @@ WorkingFolder::WorkingFolder() : before(QDir::currentPath()) {
     QDir::setCurrent(dir.path());
     QCoreApplication::setOrganizationName(u"torvika"_s);
     QCoreApplication::setApplicationName(u"torvika"_s);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(u"config"_s));
 }
 
 WorkingFolder::~WorkingFolder() { QDir::setCurrent(before); }

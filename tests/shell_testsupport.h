@@ -44,9 +44,9 @@ private:
 };
 
 // A temporary folder made the current one for as long as it lives: the
-// folder where the main window writes its report, and where it keeps the
-// per-user configuration (the torvika/torvika.conf of the desktop's
-// configuration folder).
+// folder where the main window writes its report. The per-user
+// configuration (torvika/torvika.conf in the desktop's configuration folder)
+// is kept in its subfolder "config".
 class WorkingFolder {
 public:
     WorkingFolder();
