@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -99,6 +100,10 @@ private slots:
 
     void pdfStatesThePlanAsTheSheetShowsIt() {
         app->calculate(bonusplan);
+        app->modals.quotefields = [](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>(u"収入と支払い割合を載せる"_s)->setChecked(true);
+            dialog->accept();
+        };
         action(u"mnupdf"_s)->trigger();
         QCOMPARE(app->modals.savedialogs, 1);
         QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
@@ -136,12 +141,13 @@ private slots:
         }
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
-        // The rate both ways, with two decimals.
+        // The rate of the payments as due and the rate typed, with two
+        // decimals; one 実質年率 only.
         const torvika::Plan& plan = *app->window->state().plan;
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
-            {u"実質年率"_s, torvika::effectiveannualrate(plan)},
-            {u"実質年率（見積）"_s, torvika::duerate(plan)}};
+            {u"手数料計算の利率（実質年率方式）"_s, plan.input.rate},
+            {u"実質年率"_s, torvika::duerate(plan)}};
         for (const auto& [caption, value] : rates) {
             const QString figure = QString::fromStdString(torvika::fmtpercent2(value));
             QVERIFY2(QRegularExpression(u"^\\s*%1\\s+%2\\s*[円％]\\s*$"_s.arg(caption, figure),
@@ -150,6 +156,7 @@ private slots:
                          .hasMatch(),
                      qPrintable(caption + u' ' + figure));
         }
+        QVERIFY(!text.contains(u"実質年率（見積）"_s));
         QVERIFY(text.contains(u"1 / 2"_s));
         // The schedule follows on the next page, every cell as the schedule
         // window shows it.
@@ -159,7 +166,7 @@ private slots:
             QStringList cells;
             for (const auto& column : torvika::schedulecolumns) {
                 const std::string cell =
-                    column.shown(torvika::dated(row, app->window->state().firstmonth));
+                    column.shown(torvika::dated(row, torvika::firstmonth(plan.terms)));
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             }
@@ -185,7 +192,7 @@ private slots:
         app->calculate(inputs);
         QVERIFY(app->window->state().plan);
         const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->state().plan, QDate(2026, 12, 13), {2027, 1});
+            torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         writefile(pdf, *torvika::quotepdfbytes(content, u"IPAGothic"_s));
@@ -272,7 +279,7 @@ private slots:
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
         const QByteArray pdf = *torvika::quotepdfbytes(
-            torvika::quotecontent(*app->window->state().plan, QDate::currentDate(), {2027, 1}),
+            torvika::quotecontent(*app->window->state().plan, {}, QDate::currentDate()),
             u"IPAGothic"_s);
         const auto error = torvika::replacefile(savedname.toStdString(), pdf.toStdString());
         QVERIFY(error && !error->text.empty());
