@@ -37,6 +37,8 @@ Modals::Modals() {
             // replace the file, a box this timer must be free to answer.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (modal && modal->objectName() == u"見積書の項目"_s) {
+            // Typed into once it has the keyboard, as a user would.
+            if (!modal->isActiveWindow()) return;
             ++quotefieldsdialogs;
             auto* dialog = qobject_cast<QDialog*>(modal);
             if (quotefields)
