@@ -85,18 +85,6 @@ const QuoteFields typedfields = {u"山田太郎"_s,
                                  {u"配送料込み"_s, u"保証期間 1年"_s},
                                  true};
 
-// Each line found after the one before it, its words apart by any space.
-void verifyinorder(const QString& text, const QStringList& lines) {
-    qsizetype from = 0;
-    for (const QString& line : lines) {
-        QStringList words = line.split(u' ');
-        for (QString& word : words) word = QRegularExpression::escape(word);
-        const auto found = QRegularExpression(words.join(u"\\s+"_s)).match(text, from);
-        QVERIFY2(found.hasMatch(), qPrintable(line + u"\n"_s + text.mid(from)));
-        from = found.capturedEnd();
-    }
-}
-
 void writeconfig(const QString& path, const QByteArray& bytes) {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
@@ -170,17 +158,19 @@ private slots:
         app->modals.quotefields = fillbykeyboard;
         trigger(app->window.get(), u"mnupdf"_s);
         QCOMPARE(app->modals.savedialogs, 1);
-        // The font's 「～」 reads back as the wave dash it shares a glyph with.
-        const QString text = torvika::pdftext(savedname, 1).replace(u'〜', u'～');
+        const QString text = torvika::pdftext(savedname, 1);
         const torvika::Plan& plan = *app->window->state().plan;
         const QDate today = QDate::currentDate();
-        verifyinorder(
-            text, {u"お支払いのご案内"_s, u"山田太郎 様"_s, u"みどり自転車店"_s, u"担当者 佐藤"_s,
-                   u"作成日 "_s + datetext(today), u"有効期限 "_s + datetext(today.addDays(14)),
-                   u"商品名 電動アシスト自転車"_s, u"①商品代金（現金価格）"_s,
-                   u"支払期間 "_s + QString::fromStdString(torvika::periodtext(plan.terms, 36)),
-                   u"ボーナス月 6回ごと 30,000円 × 6回"_s, u"手数料計算の利率（実質年率方式）"_s,
-                   u"年間支払額"_s, u"平均月収"_s, u"備考 配送料込み"_s, u"保証期間 1年"_s});
+        QCOMPARE(
+            torvika::missingline(
+                text,
+                {u"お支払いのご案内"_s, u"山田太郎 様"_s, u"みどり自転車店"_s, u"担当者 佐藤"_s,
+                 u"作成日 "_s + datetext(today), u"有効期限 "_s + datetext(today.addDays(14)),
+                 u"商品名 電動アシスト自転車"_s, u"①商品代金（現金価格）"_s,
+                 u"支払期間 "_s + QString::fromStdString(torvika::periodtext(plan.terms, 36)),
+                 u"ボーナス月 6回ごと 30,000円 × 6回"_s, u"手数料計算の利率（実質年率方式）"_s,
+                 u"年間支払額"_s, u"平均月収"_s, u"備考 配送料込み"_s, u"保証期間 1年"_s}),
+            QString());
     }
 
     // 販売店名, 担当者 and 有効期限 stay for the next run; the customer's
