@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     const torvika::QuoteContent content =
-        torvika::quotecontent(std::get<torvika::Plan>(plan), QDate(2027, 1, 15), {2027, 2});
+        torvika::quotecontent(std::get<torvika::Plan>(plan), {}, QDate(2027, 1, 15));
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     int pages = 0;

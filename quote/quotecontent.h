@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "plan.h"
-#include "schedule.h"
+#include "quotefields.h"
 
 namespace torvika {
 
-// One line of the conditions: its caption, the figure as the result sheet
-// shows it and the figure's unit.
+// One line of the conditions. A figure as the result sheet shows it comes
+// with its unit; a text (a date, a name, an amount in a sentence) has none
+// and takes the unit's room too. A line without a caption is a sentence
+// across the whole line.
 struct QuoteLine {
     QString caption;
     QString value;
@@ -26,16 +28,23 @@ struct QuoteTable {
     std::vector<QStringList> rows;
 };
 
-// What the quote handed to the customer says, in the order it says it.
+// What the quote handed to the customer says, in the order it says it: after
+// the title, who it is for, who it is from, its dates and the product, each
+// left out when not given; then the conditions and the schedule.
 struct QuoteContent {
-    QDate printed;
+    QString customer;   // 「山田太郎 様」
+    QStringList from;   // 販売店名, 「担当者 …」
+    QStringList dates;  // 「作成日 …」, 「有効期限 …」
+    QString product;    // 「商品名 …」
     std::vector<QuoteLine> conditions;
     QuoteTable table;
 };
 
-// The installment conditions of a plan, every figure as the sheet renders it,
-// the rate both ways, the income figures only when the customer gave an
-// income, and the payment schedule from the first payment month on.
-QuoteContent quotecontent(const Plan& plan, QDate printed, YearMonth firstmonth);
+// The quote of a plan made on the day created: every figure as the sheet
+// renders it, when each payment falls under the plan's terms, the rate the
+// customer must be told beside the rate the fee was computed with, the income
+// figures when asked for and the customer gave an income, 備考, and the
+// payment schedule.
+QuoteContent quotecontent(const Plan& plan, const QuoteFields& fields, QDate created);
 
 }  // namespace torvika

@@ -11,6 +11,8 @@ namespace {
 
 constexpr qreal titlesize = 18;
 constexpr qreal bodysize = 10.5;
+constexpr qreal customersize = 14;
+constexpr qreal notesize = 9;
 const QColor rule(0x80, 0x80, 0x80);
 const QColor headershade(0xe8, 0xe8, 0xe8);
 
@@ -56,28 +58,48 @@ void shadecell(QTextTable* table, int row, int column) {
     table->cellAt(row, column).setFormat(format);
 }
 
+// Who the quote is for on the left, who it is from and its dates on the
+// right, as a Japanese form sets them.
 void writeheading(QTextCursor& cursor, const QuoteContent& content, const QString& family) {
     cursor.setBlockFormat(blockformat(Qt::AlignHCenter, 12));
     cursor.insertText(u"お支払いのご案内"_s, textformat(family, titlesize, true));
-    cursor.insertBlock(blockformat(Qt::AlignRight, 12));
-    cursor.insertText(content.printed.toString(u"yyyy年M月d日"_s), textformat(family, bodysize));
+    const auto paragraph = [&](const QString& text, Qt::Alignment alignment, qreal points) {
+        if (text.isEmpty()) return;
+        cursor.insertBlock(blockformat(alignment, 4));
+        cursor.insertText(text, textformat(family, points));
+    };
+    paragraph(content.customer, Qt::AlignLeft, customersize);
+    for (const QString& line : content.from) paragraph(line, Qt::AlignRight, bodysize);
+    for (const QString& line : content.dates) paragraph(line, Qt::AlignRight, bodysize);
+    paragraph(content.product, Qt::AlignLeft, bodysize);
 }
 
-// Caption, figure and unit, the figures right-aligned under one another.
+// Caption, figure and unit, the figures right-aligned under one another; a
+// text takes the figure's and the unit's cells, a sentence the whole line.
 void writeconditions(QTextCursor& cursor, const std::vector<QuoteLine>& lines,
                      const QString& family) {
-    const QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 62),
-                                       QTextLength(QTextLength::PercentageLength, 28),
+    const QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 58),
+                                       QTextLength(QTextLength::PercentageLength, 32),
                                        QTextLength(QTextLength::PercentageLength, 10)};
     QTextTable* table =
         cursor.insertTable(static_cast<int>(lines.size()), 3, ruledtable(widths, 4));
     const QTextCharFormat text = textformat(family, bodysize);
     for (int row = 0; row < table->rows(); ++row) {
         const QuoteLine& line = lines[static_cast<std::size_t>(row)];
+        if (line.caption.isEmpty()) {
+            table->mergeCells(row, 0, 1, 3);
+            writecell(table, row, 0, line.value, textformat(family, notesize), Qt::AlignLeft);
+            continue;
+        }
         writecell(table, row, 0, line.caption, text, Qt::AlignLeft);
-        writecell(table, row, 1, line.value, text, Qt::AlignRight);
-        writecell(table, row, 2, line.unit, text, Qt::AlignLeft);
         shadecell(table, row, 0);
+        if (line.unit.isEmpty()) {
+            table->mergeCells(row, 1, 1, 2);
+            writecell(table, row, 1, line.value, text, Qt::AlignLeft);
+        } else {
+            writecell(table, row, 1, line.value, text, Qt::AlignRight);
+            writecell(table, row, 2, line.unit, text, Qt::AlignLeft);
+        }
     }
     cursor.movePosition(QTextCursor::End);
 }

@@ -9,8 +9,9 @@
 namespace torvika {
 
 // The opening of the quote as a flowing document in the given font family:
-// the title and the date of printing, then the conditions. The table that
-// follows them is painted directly (see tablepages.h).
+// the title, the customer, the shop, the dates and the product, then the
+// conditions. The table that follows them is painted directly (see
+// tablepages.h).
 std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const QString& family);
 
 }  // namespace torvika

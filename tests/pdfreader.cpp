@@ -27,4 +27,20 @@ int pdfpages(const QString& pdf) {
     return found.hasMatch() ? found.captured(1).toInt() : -1;
 }
 
+QString missingline(const QString& text, const QStringList& lines) {
+    qsizetype from = 0;
+    for (const QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words) {
+            QStringList pieces = word.split(u'～');
+            for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+            word = pieces.join(u"[～〜]"_s);
+        }
+        const auto found = QRegularExpression(words.join(u"\\s+"_s)).match(text, from);
+        if (!found.hasMatch()) return line;
+        from = found.capturedEnd();
+    }
+    return {};
+}
+
 }  // namespace torvika

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -23,15 +24,18 @@
 #include "mainwindow.h"
 #include "pdfreader.h"
 #include "quotecontent.h"
+#include "quotefields.h"
 #include "quotepdf.h"
 #include "rates.h"
 #include "render.h"
 #include "replacefile.h"
 #include "scheduletext.h"
 #include "shell_testsupport.h"
+#include "terms.h"
 #include "testfiles.h"
 
 using namespace Qt::StringLiterals;
+using torvika::missingline;
 using torvika::pdfpages;
 using torvika::pdftext;
 using torvika::runtool;
@@ -56,7 +60,45 @@ void writefile(const QString& name, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The plan a new user tried: 298,000 yen, 50,000 down, a 30,000 bonus
+// addition, 12.5 %, 24 payments.
+const torvika::PlanInput trialplan = {298000, 50000, 30000, 12.5, 24};
+
+// A plan contracted on 2026年12月13日, paid on the 27th from the next month.
+torvika::Plan contracted(torvika::PlanInput input, torvika::BonusRule rule,
+                         std::array<int, 2> months = {7, 12}, int monthstofirst = 1,
+                         torvika::Settings settings = {}) {
+    torvika::PaymentTerms terms = torvika::defaultterms({2026, 12, 13});
+    terms.bonusrule = rule;
+    terms.bonusmonths = months;
+    terms.monthstofirst = monthstofirst;
+    return std::get<torvika::Plan>(torvika::computeplan(input, settings, terms));
+}
+
+const torvika::QuoteFields shopfields = {u"山田太郎"_s,
+                                         u"電動アシスト自転車"_s,
+                                         u"みどり自転車店"_s,
+                                         u"佐藤"_s,
+                                         30,
+                                         {u"配送料込み"_s, u"保証期間 1年"_s},
+                                         false};
+
+// What the quote says before its schedule, a line for each item and for each
+// line of the conditions, its words apart by one space.
+QStringList saidlines(const torvika::QuoteContent& content) {
+    QStringList lines;
+    if (!content.customer.isEmpty()) lines << content.customer;
+    lines << content.from << content.dates;
+    if (!content.product.isEmpty()) lines << content.product;
+    for (const auto& line : content.conditions)
+        lines << QStringList{line.caption, line.value, line.unit}.join(u' ').trimmed();
+    return lines;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(torvika::Plan)
+Q_DECLARE_METATYPE(torvika::QuoteFields)
 
 class Quote : public QObject {
     Q_OBJECT
@@ -99,6 +141,10 @@ private slots:
 
     void pdfStatesThePlanAsTheSheetShowsIt() {
         app->calculate(bonusplan);
+        app->modals.quotefields = [](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>(u"収入と支払い割合を載せる"_s)->setChecked(true);
+            dialog->accept();
+        };
         action(u"mnupdf"_s)->trigger();
         QCOMPARE(app->modals.savedialogs, 1);
         QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
@@ -136,12 +182,13 @@ private slots:
         }
         QVERIFY(QRegularExpression(u"支払回数\\s+36\\s*回"_s).match(text).hasMatch());
         QVERIFY(QRegularExpression(u"利率計算方式\\s+実質年率"_s).match(text).hasMatch());
-        // The rate both ways, with two decimals.
+        // The rate of the payments as due and the rate typed, with two
+        // decimals; one 実質年率 only.
         const torvika::Plan& plan = *app->window->state().plan;
         const QList<std::pair<QString, double>> rates = {
             {u"100円当たり手数料"_s, torvika::feeper100(plan)},
-            {u"実質年率"_s, torvika::effectiveannualrate(plan)},
-            {u"実質年率（見積）"_s, torvika::duerate(plan)}};
+            {u"手数料計算の利率（実質年率方式）"_s, plan.input.rate},
+            {u"実質年率"_s, torvika::duerate(plan)}};
         for (const auto& [caption, value] : rates) {
             const QString figure = QString::fromStdString(torvika::fmtpercent2(value));
             QVERIFY2(QRegularExpression(u"^\\s*%1\\s+%2\\s*[円％]\\s*$"_s.arg(caption, figure),
@@ -150,6 +197,7 @@ private slots:
                          .hasMatch(),
                      qPrintable(caption + u' ' + figure));
         }
+        QVERIFY(!text.contains(u"実質年率（見積）"_s));
         QVERIFY(text.contains(u"1 / 2"_s));
         // The schedule follows on the next page, every cell as the schedule
         // window shows it.
@@ -159,7 +207,7 @@ private slots:
             QStringList cells;
             for (const auto& column : torvika::schedulecolumns) {
                 const std::string cell =
-                    column.shown(torvika::dated(row, app->window->state().firstmonth));
+                    column.shown(torvika::dated(row, torvika::firstmonth(plan.terms)));
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             }
@@ -185,7 +233,7 @@ private slots:
         app->calculate(inputs);
         QVERIFY(app->window->state().plan);
         const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->state().plan, QDate(2026, 12, 13), {2027, 1});
+            torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         writefile(pdf, *torvika::quotepdfbytes(content, u"IPAGothic"_s));
@@ -211,6 +259,119 @@ private slots:
         QList<int> expected;
         for (int i = 1; i <= 120; ++i) expected << i;
         QCOMPARE(rows, expected);
+    }
+
+    // Page 1 of the PDF, in order: who the quote is for and from, its dates,
+    // the product, the conditions with when each payment falls, one 実質年率
+    // (the rate of the payments as due) beside the rate typed and why they
+    // differ, and 備考; the income figures only when asked for.
+    void quoteStatesTheTermsInOrder_data() {
+        QTest::addColumn<torvika::Plan>("plan");
+        QTest::addColumn<QString>("bonusmonths");
+        QTest::newRow("指定月 7月・12月")
+            << contracted(trialplan, torvika::BonusRule::chosenmonths) << u"7月・12月"_s;
+        QTest::newRow("6回ごと") << contracted(trialplan, torvika::BonusRule::everysixth)
+                                 << u"6回ごと"_s;
+    }
+
+    void quoteStatesTheTermsInOrder() {
+        QFETCH(torvika::Plan, plan);
+        QFETCH(QString, bonusmonths);
+        const QString pdf = app->folder.filepath(u"terms.pdf"_s);
+        writefile(
+            pdf, *torvika::quotepdfbytes(
+                     torvika::quotecontent(plan, shopfields, QDate(2026, 12, 13)), u"IPAGothic"_s));
+        const QString text = pdftext(pdf, 1);
+        const QString rate = QString::fromStdString(torvika::fmtpercent2(torvika::duerate(plan)));
+        QCOMPARE(missingline(text, {u"お支払いのご案内"_s,
+                                    u"山田太郎 様"_s,
+                                    u"みどり自転車店"_s,
+                                    u"担当者 佐藤"_s,
+                                    u"作成日 2026年12月13日"_s,
+                                    u"有効期限 2027年1月12日"_s,
+                                    u"商品名 電動アシスト自転車"_s,
+                                    u"①商品代金（現金価格） 298,000 円"_s,
+                                    u"ボーナス併用回数 4 回"_s,
+                                    u"契約日 2026年12月13日"_s,
+                                    u"支払期間 2027年1月27日～2028年12月27日"_s,
+                                    u"お支払い日 毎月27日"_s,
+                                    u"初回お支払い 2027年1月27日 7,473円"_s,
+                                    u"2回目以降 2027年2月から毎月 6,700円 × 23回"_s,
+                                    u"ボーナス月 "_s + bonusmonths + u" 30,000円 × 4回"_s,
+                                    u"手数料計算の利率（実質年率方式） 12.50 ％"_s,
+                                    u"100円当たり手数料"_s,
+                                    u"実質年率 "_s + rate + u" ％"_s,
+                                    u"※実質年率は実際のお支払い額と日程から計算しており"_s,
+                                    u"備考 配送料込み"_s,
+                                    u"保証期間 1年"_s}),
+                 QString());
+        QVERIFY(!text.contains(u"実質年率（見積）"_s));
+        QVERIFY(!text.contains(u"年間支払額"_s));
+        // The schedule's months follow the terms.
+        QVERIFY(QRegularExpression(u"^\\s*1\\s+2027年1月\\s"_s, QRegularExpression::MultilineOption)
+                    .match(pdftext(pdf, 2))
+                    .hasMatch());
+    }
+
+    void conditionsFollowThePlanAndTheFields_data() {
+        QTest::addColumn<torvika::Plan>("plan");
+        QTest::addColumn<torvika::QuoteFields>("fields");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("unsaid");
+        using torvika::BonusRule;
+        const torvika::PlanInput nobonus = {298000, 50000, 0, 12.5, 24};
+        const torvika::PlanInput withincome = {298000, 50000, 0, 12.5, 24, 250000, 500000};
+        torvika::QuoteFields income = shopfields;
+        income.showincome = true;
+        torvika::QuoteFields bare;
+        bare.validdays = 0;
+        QTest::newRow("one payment: no later ones, no bonus month")
+            << contracted({298000, 50000, 0, 12.5, 1}, BonusRule::everysixth) << shopfields
+            << QStringList{u"支払期間 2027年1月27日～2027年1月27日"_s, u"ボーナス月 なし"_s}
+            << QStringList{u"2回目以降"_s};
+        QTest::newRow("no bonus addition: ボーナス月 なし")
+            << contracted(nobonus, BonusRule::chosenmonths) << shopfields
+            << QStringList{u"ボーナス月 なし"_s, u"2回目以降 2027年2月から毎月"_s}
+            << QStringList{u"ボーナス月のご加算"_s};
+        QTest::newRow("chosen months outside the payments: なし")
+            << contracted({298000, 50000, 30000, 12.5, 3}, BonusRule::chosenmonths) << shopfields
+            << QStringList{u"ボーナス月 なし"_s} << QStringList{u"ボーナス月のご加算"_s};
+        QTest::newRow("one chosen month")
+            << contracted(trialplan, BonusRule::chosenmonths, {12, torvika::nomonth}) << shopfields
+            << QStringList{u"ボーナス月 12月 30,000円 × 2回"_s} << QStringList();
+        QTest::newRow("first payment three months on: a cause of the difference")
+            << contracted(nobonus, BonusRule::everysixth, {7, 12}, 3) << shopfields
+            << QStringList{u"初回お支払い 2027年3月27日"_s, u"翌々月以降からのお支払い開始"_s}
+            << QStringList();
+        QTest::newRow("add-on rate named for what it is")
+            << contracted(trialplan, BonusRule::everysixth, {7, 12}, 1, {1, 0}) << shopfields
+            << QStringList{u"手数料計算の利率（アドオン方式・お支払い期間全体） 12.50 ％"_s,
+                           u"※アドオン方式の利率はお支払い期間全体で残金に一度かかる"_s}
+            << QStringList{u"手数料計算の利率（実質年率方式）"_s};
+        QTest::newRow("rates agreeing to the hundredth: no note")
+            << contracted({10000000, 0, 0, 12, 12}, BonusRule::everysixth) << shopfields
+            << QStringList{u"実質年率 12.00 ％"_s} << QStringList{u"※"_s};
+        QTest::newRow("income asked for and given")
+            << contracted(withincome, BonusRule::everysixth) << income
+            << QStringList{u"年間支払額"_s, u"平均月収"_s} << QStringList();
+        QTest::newRow("income given but not asked for")
+            << contracted(withincome, BonusRule::everysixth) << shopfields << QStringList()
+            << QStringList{u"年間支払額"_s, u"平均月収"_s};
+        QTest::newRow("nothing given: the date made only")
+            << contracted(nobonus, BonusRule::everysixth) << bare
+            << QStringList{u"作成日 2026年12月13日"_s}
+            << QStringList{u"様"_s, u"担当者"_s, u"有効期限"_s, u"商品名"_s, u"備考"_s};
+    }
+
+    void conditionsFollowThePlanAndTheFields() {
+        QFETCH(torvika::Plan, plan);
+        QFETCH(torvika::QuoteFields, fields);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, unsaid);
+        const QString lines =
+            saidlines(torvika::quotecontent(plan, fields, QDate(2026, 12, 13))).join(u'\n');
+        for (const QString& text : said) QVERIFY2(lines.contains(text), qPrintable(lines));
+        for (const QString& text : unsaid) QVERIFY2(!lines.contains(text), qPrintable(text));
     }
 
     void commandsWithoutAPlanSayToCalculateFirst_data() {
@@ -272,7 +433,7 @@ private slots:
         app->calculate(bonusplan);
         QVERIFY(QDir().mkdir(savedname));
         const QByteArray pdf = *torvika::quotepdfbytes(
-            torvika::quotecontent(*app->window->state().plan, QDate::currentDate(), {2027, 1}),
+            torvika::quotecontent(*app->window->state().plan, {}, QDate::currentDate()),
             u"IPAGothic"_s);
         const auto error = torvika::replacefile(savedname.toStdString(), pdf.toStdString());
         QVERIFY(error && !error->text.empty());

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -34,6 +36,15 @@ Modals::Modals() {
             // Later, as the Save button does: accepting may ask whether to
             // replace the file, a box this timer must be free to answer.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (modal && modal->objectName() == u"見積書の項目"_s) {
+            // Typed into once it has the keyboard, as a user would.
+            if (!modal->isActiveWindow()) return;
+            ++quotefieldsdialogs;
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (quotefields)
+                quotefields(dialog);
+            else
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         } else if (modal && modal->inherits("QPrintPreviewDialog")) {
             // The preview's toolbar shows "/ N" after the page number.
             for (const QLabel* label : modal->findChildren<QLabel*>())

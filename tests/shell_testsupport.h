@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct Shown {
 // Answers every modal box a window opens, as a user would: a message box is
 // read and confirmed; a save dialog is given the path set in savepath, or
 // takes the name it proposes when that is empty, and replacing a file there
-// is confirmed; a print preview is read and closed. Without it a modal box
+// is confirmed; 見積書の項目 is answered with OK, or by `quotefields` when the
+// test sets it; a print preview is read and closed. Without it a modal box
 // would block the test.
 class Modals {
 public:
@@ -38,6 +40,9 @@ public:
     QString savepath;
     int savedialogs = 0;
     int previewpages = -1;  // the pages the last print preview showed
+    int quotefieldsdialogs = 0;
+    // Fills in 見积書の項目 and closes it, as the test's user would.
+    std::function<void(QDialog* dialog)> quotefields;
 
 private:
     QTimer timer;

@@ -3,6 +3,7 @@
 #include "inputarea.h"
 #include "mainwindow.h"
 #include "message.h"
+#include "quotefieldsdialog.h"
 #include "report.h"
 #include "resultsheet.h"
 
@@ -85,6 +86,7 @@ void MainWindow::newform() {
     sheet->clear();
     sheetinput.reset();
     setplan(std::nullopt);
+    if (quotefields) quotefields->forgetcustomer();
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
 

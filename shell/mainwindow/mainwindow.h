@@ -12,7 +12,9 @@ namespace torvika {
 
 class InputArea;
 class PlanWindow;
+class QuoteFieldsDialog;
 class ResultSheet;
+struct QuoteFields;
 
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
@@ -94,6 +96,9 @@ private:
     void calculatewith(Input input, const QString& text);
     void pickfirstmonth(YearMonth month);
     bool needplan();
+    // 見積書の項目 for the quote of the plan on the sheet; nothing without a
+    // plan or after キャンセル.
+    std::optional<QuoteFields> askquotefields();
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
     void settaborder();
     void fitwindow();
@@ -104,8 +109,9 @@ private:
     ResultSheet* sheet = nullptr;
     Commands commands;
     QToolBar* toolbar = nullptr;
-    QLabel* ratepanel = nullptr;   // status-bar panel 1
-    QLabel* roundpanel = nullptr;  // status-bar panel 2
+    QLabel* ratepanel = nullptr;               // status-bar panel 1
+    QLabel* roundpanel = nullptr;              // status-bar panel 2
+    QuoteFieldsDialog* quotefields = nullptr;  // made on the first quote
 };
 
 }  // namespace torvika

@@ -4,6 +4,7 @@
 #include "pageprogress.h"
 #include "printmodule.h"
 #include "quotecontent.h"
+#include "quotefieldsdialog.h"
 #include "quotepages.h"
 #include "quotepdf.h"
 #include "savebytes.h"
@@ -12,19 +13,30 @@ namespace torvika {
 
 using namespace Qt::StringLiterals;
 
-// The quote states the plan the sheet shows; before a calculation, after New
-// and after a rejection there is none to hand over. The schedule printed is
-// the one the schedule window shows, from the same first payment month.
+// The quote states the plan the sheet shows, under the terms it was computed
+// with; before a calculation, after New and after a rejection there is none
+// to hand over. 見積書の項目 is asked first: キャンセル there prints and saves
+// nothing.
+
+std::optional<QuoteFields> MainWindow::askquotefields() {
+    if (!needplan()) return std::nullopt;
+    if (!quotefields) quotefields = new QuoteFieldsDialog(this);
+    const auto fields = quotefields->ask();
+    // This window takes the keyboard again, also where no window manager
+    // hands it back.
+    activateWindow();
+    return fields;
+}
 
 void MainWindow::printquote() {
-    if (!needplan()) return;
+    const auto fields = askquotefields();
+    if (!fields) return;
     const auto preview = loadpreview();
     if (const auto* error = std::get_if<QString>(&preview)) {
         showmessage(*error);
         return;
     }
-    const QuoteContent content =
-        quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
+    const QuoteContent content = quotecontent(*planstate.plan, *fields, QDate::currentDate());
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
@@ -37,12 +49,13 @@ void MainWindow::printquote() {
 
 // The quote is made once the user has chosen where it goes.
 void MainWindow::savequote() {
-    if (!needplan()) return;
+    const auto fields = askquotefields();
+    if (!fields) return;
     savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s,
-              [this]() -> std::optional<std::string> {
+              [this, &fields]() -> std::optional<std::string> {
                   PageProgress progress(this, true);
                   const QuoteContent content =
-                      quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
+                      quotecontent(*planstate.plan, *fields, QDate::currentDate());
                   const auto pdf =
                       quotepdfbytes(content, japanesefont().family(), progress.pagedone());
                   if (!pdf) return std::nullopt;

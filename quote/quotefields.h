@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace torvika {
+
+// 見積書の項目: who the quote is for and from, how long it holds, and what
+// else it says. The shop's fields are remembered between runs, the
+// customer's only until the next New.
+struct QuoteFields {
+    QString customer;         // お客様名
+    QString product;          // 商品名
+    QString shop;             // 販売店名
+    QString staff;            // 担当者
+    int validdays = 30;       // 有効期限（日数）; 0: the quote states none
+    QStringList remarks;      // 備考, one entry a line
+    bool showincome = false;  // 収入と支払い割合を載せる
+
+    bool operator==(const QuoteFields&) const = default;
+};
+
+// A quote holds for up to a year; a name takes up to 100 characters, 備考 up
+// to five lines.
+inline constexpr int maxvaliddays = 365;
+inline constexpr int maxnamelength = 100;
+inline constexpr int maxremarklines = 5;
+
+}  // namespace torvika

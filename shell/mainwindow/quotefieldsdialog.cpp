@@ -1,0 +1,137 @@
+#include "quotefieldsdialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "rememberedfields.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 備考 in up to five lines: Enter on the fifth adds none, and what a paste
+// brings beyond the fifth is cut off. Tab leaves the field, as in the others.
+class RemarksEdit : public QPlainTextEdit {
+public:
+    explicit RemarksEdit(QWidget* parent) : QPlainTextEdit(parent) {
+        setTabChangesFocus(true);
+        setFixedHeight(fontMetrics().lineSpacing() * maxremarklines +
+                       2 * (frameWidth() + qRound(document()->documentMargin())) + 2);
+        connect(this, &QPlainTextEdit::textChanged, this, &RemarksEdit::cutextralines);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (newline && blockCount() >= maxremarklines) return;
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    void cutextralines() {
+        if (blockCount() <= maxremarklines) return;
+        QTextCursor cursor(document()->findBlockByNumber(maxremarklines - 1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        setTextCursor(cursor);
+    }
+};
+
+template <typename Field>
+Field* named(Field* field, const QString& caption) {
+    field->setObjectName(caption);
+    field->setAccessibleName(caption);
+    return field;
+}
+
+QLineEdit* namefield(QWidget* parent, const QString& caption) {
+    auto* field = named(new QLineEdit(parent), caption);
+    field->setMaxLength(maxnamelength);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(24, QChar(0x3042))));
+    return field;
+}
+
+}  // namespace
+
+QuoteFieldsDialog::QuoteFieldsDialog(QWidget* parent)
+    : QDialog(parent),
+      accepted(rememberedfields()),
+      customer(namefield(this, u"お客様名"_s)),
+      product(namefield(this, u"商品名"_s)),
+      shop(namefield(this, u"販売店名"_s)),
+      staff(namefield(this, u"担当者"_s)),
+      validdays(named(new QSpinBox(this), u"有効期限（日数）"_s)),
+      remarks(named(new RemarksEdit(this), u"備考"_s)),
+      showincome(named(new QCheckBox(u"収入と支払い割合を載せる"_s, this),
+                       u"収入と支払い割合を載せる"_s)) {
+    setObjectName(u"見積書の項目"_s);
+    setWindowTitle(u"見積書の項目"_s);
+    validdays->setRange(0, maxvaliddays);
+    validdays->setSpecialValueText(u"なし"_s);  // 0: the quote states no validity date
+
+    auto* form = new QFormLayout;
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{customer, product, shop, staff, validdays, remarks})
+        form->addRow(field->accessibleName(), field);
+    form->addRow(showincome);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"OK"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"キャンセル"_s);
+    for (QAbstractButton* button : buttons->buttons()) button->setAccessibleName(button->text());
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::optional<QuoteFields> QuoteFieldsDialog::ask() {
+    fill(accepted);
+    customer->setFocus(Qt::OtherFocusReason);
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    accepted = typed();
+    rememberfields(accepted);
+    return accepted;
+}
+
+void QuoteFieldsDialog::forgetcustomer() {
+    accepted.customer.clear();
+    accepted.product.clear();
+    accepted.remarks.clear();
+}
+
+void QuoteFieldsDialog::fill(const QuoteFields& fields) {
+    customer->setText(fields.customer);
+    product->setText(fields.product);
+    shop->setText(fields.shop);
+    staff->setText(fields.staff);
+    validdays->setValue(fields.validdays);
+    remarks->setPlainText(fields.remarks.join(u'\n'));
+    showincome->setChecked(fields.showincome);
+}
+
+// Names without the spaces around them; 備考 without the empty lines after
+// the last one written.
+QuoteFields QuoteFieldsDialog::typed() const {
+    QStringList lines = remarks->toPlainText().split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    return {customer->text().trimmed(), product->text().trimmed(), shop->text().trimmed(),
+            staff->text().trimmed(),    validdays->value(),        lines,
+            showincome->isChecked()};
+}
+
+}  // namespace torvika

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "quotefields.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace torvika {
+
+// 見積書の項目, asked before the quote is printed or saved. It shows what was
+// last accepted: the shop's fields as remembered between runs, the
+// customer's as given since the last New.
+class QuoteFieldsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit QuoteFieldsDialog(QWidget* parent);
+
+    // The fields after OK, which the shop's are remembered from; nothing
+    // after キャンセル, which leaves everything as it was.
+    std::optional<QuoteFields> ask();
+    // The next customer's quote starts without the last one's name, product
+    // and remarks.
+    void forgetcustomer();
+
+private:
+    void fill(const QuoteFields& fields);
+    QuoteFields typed() const;
+
+    QuoteFields accepted;
+    QLineEdit* customer;
+    QLineEdit* product;
+    QLineEdit* shop;
+    QLineEdit* staff;
+    QSpinBox* validdays;
+    QPlainTextEdit* remarks;
+    QCheckBox* showincome;
+};
+
+}  // namespace torvika
