@@ -1,10 +1,15 @@
 #include "desktopintegration.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+
+#include "pngpicture.h"
 
 namespace torvika {
 
@@ -15,11 +20,32 @@ namespace {
 QIcon appicon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(u":/icons/%1x%1/apps/%2.png"_s.arg(size).arg(QLatin1StringView(desktopid)),
-                     QSize(size, size));
+        icon.addPixmap(
+            pngpicture(u":/icons/%1x%1/apps/%2.png"_s.arg(size).arg(QLatin1StringView(desktopid))));
     }
     return icon;
 }
+
+// Decoding the icon's six sizes, the largest 256 pixels square, costs the
+// start about as much as all the window's widgets; the title bar and the
+// task bar show it a moment later instead, once the window has painted.
+class IconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(appicon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 // Every caption of the window is Japanese whatever the session's language, so
 // the toolkit's texts (a text box's context menu) follow the window, not the
@@ -36,9 +62,9 @@ void loadtoolkittexts(QApplication& app) {
 
 }  // namespace
 
-void integratedesktop(QApplication& app) {
+void integratedesktop(QApplication& app, QWidget& window) {
     QGuiApplication::setDesktopFileName(QLatin1StringView(desktopid));
-    QApplication::setWindowIcon(appicon());
+    window.installEventFilter(new IconAfterFirstFrame(&app));
     loadtoolkittexts(app);
 }
 
