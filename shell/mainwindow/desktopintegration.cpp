@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <iterator>
 
 #include "pngpicture.h"
 
@@ -17,14 +20,49 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QIcon appicon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(
-            pngpicture(u":/icons/%1x%1/apps/%2.png"_s.arg(size).arg(QLatin1StringView(desktopid))));
+// The icon in the sizes a desktop theme asks for, each decoded from its
+// compiled-in PNG only when asked for and not kept: the desktop takes every
+// size once, when the icon is set, and the largest alone is 256 KiB of pixels.
+class AppIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize best = bestsize(size);
+        const QPixmap picture = pngpicture(
+            u":/icons/%1x%1/apps/%2.png"_s.arg(best.width()).arg(QLatin1StringView(desktopid)));
+        if (best == size) return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return icon;
-}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize best = bestsize(size);
+        return best.width() <= size.width() && best.height() <= size.height()
+                   ? best
+                   : best.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> list;
+        for (int side : sides) list << QSize(side, side);
+        return list;
+    }
+
+    QIconEngine* clone() const override { return new AppIconEngine; }
+
+private:
+    static constexpr int sides[] = {16, 32, 48, 64, 128, 256};
+
+    // The smallest size at least as large as asked, or the largest.
+    static QSize bestsize(const QSize& size) {
+        for (int side : sides)
+            if (side >= size.width() && side >= size.height()) return {side, side};
+        return {sides[std::size(sides) - 1], sides[std::size(sides) - 1]};
+    }
+};
 
 // Decoding the icon's six sizes, the largest 256 pixels square, costs the
 // start about as much as all the window's widgets; the title bar and the
@@ -39,7 +77,7 @@ protected:
             watched->removeEventFilter(this);
             // Queued, so the frame being painted reaches the screen first.
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(appicon());
+                QApplication::setWindowIcon(QIcon(new AppIconEngine));
                 deleteLater();
             });
         }
