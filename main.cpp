@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     // empty text in the default font before it takes the window's, and that
     // font's fallback search would be the only one made.
     QApplication::setFont(torvika::japanesefont());
-    torvika::integratedesktop(app);
     torvika::MainWindow window(torvika::loadsettings());
+    torvika::integratedesktop(app, window);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();

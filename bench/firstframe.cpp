@@ -7,7 +7,8 @@
 // Prints one line: milliseconds from exec to the first frame, milliseconds
 // from exec to the map, the program's processor time until the first frame in
 // milliseconds, VmHWM in KiB at the first frame, and VmHWM in KiB MS
-// milliseconds later (default 500), while the program goes on running.
+// milliseconds later (default 500), while the program goes on running, and
+// the page faults it took until the first frame.
 //
 // Nothing is timed by sleeping or polling: the root window reports the map of
 // the program's top-level window (SubstructureNotify), and a Damage object on
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -62,6 +64,24 @@ double cpums(pid_t pid) {
         if (schedstat >> oncpu) ns += oncpu;
     }
     return ns / 1e6;
+}
+
+// Minor and major page faults of all the program's threads so far: each costs
+// the time of a trap and often of zeroing or reading a page, which the
+// processor time alone hides in the kernel's share.
+long pagefaults(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command's name in parentheses, which may hold
+    // spaces: state, ppid, pgrp, session, tty, tpgid, flags, minflt, cminflt,
+    // majflt.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skip;
+    long minflt = 0, cminflt = 0, majflt = 0;
+    for (int i = 0; i < 7; ++i) fields >> skip;
+    fields >> minflt >> cminflt >> majflt;
+    return minflt + majflt;
 }
 
 long vmhwm(pid_t pid) {
@@ -190,12 +210,14 @@ int main(int argc, char** argv) {
     pump(d, child, w, 0);
     const double cpu = cpums(child.pid);
     const long hwm = vmhwm(child.pid);
+    const long faults = pagefaults(child.pid);
     pump(d, child, w, nowms() + settlems);
     const long settled = vmhwm(child.pid);
     kill(child.pid, SIGKILL);
     waitpid(child.pid, nullptr, 0);
     const double t0 = *child.execat;
-    std::printf("%.2f %.2f %.2f %ld %ld\n", w.frameat - t0, w.mapat - t0, cpu, hwm, settled);
+    std::printf("%.2f %.2f %.2f %ld %ld %ld\n", w.frameat - t0, w.mapat - t0, cpu, hwm, settled,
+                faults);
     xcb_disconnect(d.conn);
     return 0;
 }

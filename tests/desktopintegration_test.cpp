@@ -17,7 +17,7 @@ class DesktopIntegrationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { torvika::integratedesktop(*qApp); }
+    void initTestCase() { torvika::integratedesktop(*qApp, window); }
 
     void desktopnamenamestheinstalledentry() {
         const QString name = QGuiApplication::desktopFileName();
@@ -26,10 +26,18 @@ private slots:
                  "no desktop entry of that name is installed");
     }
 
+    // Set once the window has painted its first frame, for it and every
+    // window after it.
     void windowiconcomesineverythemesize() {
-        const auto sizes = QApplication::windowIcon().availableSizes();
-        for (int size : {16, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(u"missing %1 px"_s.arg(size)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        for (const QIcon& icon : {window.windowIcon(), QApplication::windowIcon()}) {
+            const auto sizes = icon.availableSizes();
+            for (int size : {16, 32, 48, 64, 128, 256}) {
+                QVERIFY2(sizes.contains(QSize(size, size)),
+                         qPrintable(u"missing %1 px"_s.arg(size)));
+            }
         }
     }
 
@@ -55,6 +63,9 @@ private slots:
         }
         QCOMPARE(inputs, 7);
     }
+
+private:
+    torvika::MainWindow window;
 };
 
 QTEST_MAIN(DesktopIntegrationTest)

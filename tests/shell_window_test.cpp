@@ -369,6 +369,25 @@ private slots:
         QCOMPARE(shown, texts);
     }
 
+    // Filled before the first frame, not on the activation after it.
+    void indicatorsHoldTheSettingsWhenFirstShown_data() {
+        indicatorsFollowTheSettingsOnActivation_data();
+    }
+
+    void indicatorsHoldTheSettingsWhenFirstShown() {
+        QFETCH(int, ratemode);
+        QFETCH(int, roundmode);
+        QFETCH(QStringList, texts);
+        torvika::MainWindow window(
+            {static_cast<std::int16_t>(ratemode), static_cast<std::int16_t>(roundmode)});
+        window.show();
+        QVERIFY(!window.isActiveWindow());
+        const QStringList shown = {window.findChild<QLabel*>(u"利率計算方式"_s)->text(),
+                                   window.findChild<QLabel*>(u"ステータスバー_1"_s)->text(),
+                                   window.findChild<QLabel*>(u"ステータスバー_2"_s)->text()};
+        QCOMPARE(shown, texts);
+    }
+
     void indicatorsShowTheSettingsDialogsChoiceAtOnce() {
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -1,10 +1,18 @@
 #include "desktopintegration.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <iterator>
+
+#include "pngpicture.h"
 
 namespace torvika {
 
@@ -12,14 +20,70 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QIcon appicon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(u":/icons/%1x%1/apps/%2.png"_s.arg(size).arg(QLatin1StringView(desktopid)),
-                     QSize(size, size));
+// The icon in the sizes a desktop theme asks for, each decoded from its
+// compiled-in PNG only when asked for and not kept: the desktop takes every
+// size once, when the icon is set, and the largest alone is 256 KiB of pixels.
+class AppIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize best = bestsize(size);
+        const QPixmap picture = pngpicture(
+            u":/icons/%1x%1/apps/%2.png"_s.arg(best.width()).arg(QLatin1StringView(desktopid)));
+        if (best == size) return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return icon;
-}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize best = bestsize(size);
+        return best.width() <= size.width() && best.height() <= size.height()
+                   ? best
+                   : best.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> list;
+        for (int side : sides) list << QSize(side, side);
+        return list;
+    }
+
+    QIconEngine* clone() const override { return new AppIconEngine; }
+
+private:
+    static constexpr int sides[] = {16, 32, 48, 64, 128, 256};
+
+    // The smallest size at least as large as asked, or the largest.
+    static QSize bestsize(const QSize& size) {
+        for (int side : sides)
+            if (side >= size.width() && side >= size.height()) return {side, side};
+        return {sides[std::size(sides) - 1], sides[std::size(sides) - 1]};
+    }
+};
+
+// Decoding the icon's six sizes, the largest 256 pixels square, costs the
+// start about as much as all the window's widgets; the title bar and the
+// task bar show it a moment later instead, once the window has painted.
+class IconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(QIcon(new AppIconEngine));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 // Every caption of the window is Japanese whatever the session's language, so
 // the toolkit's texts (a text box's context menu) follow the window, not the
@@ -36,9 +100,9 @@ void loadtoolkittexts(QApplication& app) {
 
 }  // namespace
 
-void integratedesktop(QApplication& app) {
+void integratedesktop(QApplication& app, QWidget& window) {
     QGuiApplication::setDesktopFileName(QLatin1StringView(desktopid));
-    QApplication::setWindowIcon(appicon());
+    window.installEventFilter(new IconAfterFirstFrame(&app));
     loadtoolkittexts(app);
 }
 

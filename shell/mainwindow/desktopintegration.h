@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 
 namespace torvika {
 
@@ -8,8 +9,9 @@ namespace torvika {
 // the running window to them.
 inline constexpr char desktopid[] = "example.torvika.Torvika";
 
-// Gives the program its desktop identity and icon, and the toolkit's own
-// texts in Japanese like the rest of the window.
-void integratedesktop(QApplication& app);
+// Gives the program its desktop identity and the toolkit's own texts in
+// Japanese like the rest of the window. The window icon follows once window
+// has painted its first frame.
+void integratedesktop(QApplication& app, QWidget& window);
 
 }  // namespace torvika

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "pngpicture.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -13,10 +15,9 @@ ImageList::ImageList(QWidget* owner) : QObject(owner) {
     // and parses the theme's whole index before the window can first be drawn.
     for (const char* picture : {"new", "settings", "calculate", "fileoutput", "about"}) {
         QIcon icon;
-        for (int size : {16, 24, 32, 48}) {
-            icon.addFile(u":/toolbar/%1/%2.png"_s.arg(size).arg(QLatin1StringView(picture)),
-                         QSize(size, size));
-        }
+        for (int size : {16, 24, 32, 48})
+            icon.addPixmap(
+                pngpicture(u":/toolbar/%1/%2.png"_s.arg(size).arg(QLatin1StringView(picture))));
         images.push_back(icon);
     }
 }

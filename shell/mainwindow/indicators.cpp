@@ -33,6 +33,9 @@ void MainWindow::buildstatusbar() {
     ratepanel = panel(bar, u"ステータスバー_1"_s, 0);
     roundpanel = panel(bar, u"ステータスバー_2"_s, 0);
     panel(bar, u"ステータスバー_3"_s, 1);
+    // Filled now rather than on the first activation, which comes after the
+    // first frame and would paint the window a second time.
+    refreshindicators();
 }
 
 // The label follows the method the fee is computed with; panel 1 and panel 2
