@@ -25,6 +25,12 @@ namespace {
 // 248,000 financed.
 const QStringList quote = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s};
 
+// The engine's message for a plan it cannot make, its lines broken for the
+// box.
+const QString unsuitable =
+    u"入力金額が不適切です\n商品代金が少なすぎる\n頭金、ボーナス額が多すぎる\n"
+    u"などの理由により処理できません"_s;
+
 const QStringList header = {u"回数"_s,
                             u"100円当たり手数料"_s,
                             u"実質年率"_s,
@@ -195,11 +201,12 @@ private slots:
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
         QCOMPARE(sheet(u"分割手数料結果"_s), u"50,673"_s);
 
-        // A refused count has nothing to put on the sheet.
-        table()->setCurrentIndex(table()->model()->index(rowof(60), 0));
-        QTest::keyClick(table(), Qt::Key_Enter);
+        // A refused count has nothing to put on the sheet, only its reason.
+        const QRect refused = table()->visualRect(table()->model()->index(rowof(60), 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, refused.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, refused.center());
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
-        QVERIFY(app->modals.shown.empty());
+        QCOMPARE(app->modals.messages(), QStringList{unsuitable});
     }
 
     void savesAndCopiesTheTable() {
@@ -224,23 +231,35 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
         QTest::newRow("less than a yen a payment")
             << QStringList{u"30"_s, u""_s, u""_s, u"10"_s, u"1"_s, u""_s, u""_s} << 36
-            << u"回数が多すぎます"_s;
+            << u"回数が多すぎます"_s << unsuitable;
         QTest::newRow("bonus additions beyond the amount financed")
-            << quote << 60 << u"ボーナス加算額が多すぎます"_s;
+            << quote << 60 << u"ボーナス加算額が多すぎます"_s << unsuitable;
+        QTest::newRow("amounts too large to compute")
+            << QStringList{u"1e300"_s, u""_s, u""_s, u"1e10"_s, u"1"_s, u""_s, u""_s} << 60
+            << u"金額が大きすぎます"_s << unsuitable;
     }
 
+    // The row says why in few words; Enter on it says it in full, as
+    // Calculate would.
     void refusedCountsSayWhy() {
         QFETCH(QStringList, inputs);
         QFETCH(int, count);
         QFETCH(QString, reason);
+        QFETCH(QString, message);
         app->calculate(inputs);
         openquick();
         QStringList expected(header.size(), QString());
         expected[0] = QString::number(count);
         expected[1] = reason;
         QCOMPARE(rowcells(rowof(count)), expected);
+
+        table()->setCurrentIndex(table()->model()->index(rowof(count), 0));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(app->modals.messages(), QStringList{message});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
     }
 
     void emptyWithTheReasonWhileThereIsNoPlan() {

@@ -1,6 +1,5 @@
 #include "quickwindow.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "csv.h"
 #include "feechart.h"
+#include "message.h"
 #include "quickmodel.h"
 #include "rowtable.h"
 
@@ -111,11 +111,11 @@ int QuickWindow::tablewidth() const {
 }
 
 // A count the plan refuses has no figures to show on the sheet; choosing it
-// only sounds the bell.
+// tells why in full, where its row has room for a few words only.
 void QuickWindow::pick(const QModelIndex& index) {
     const QuickRow& row = model->table()[static_cast<std::size_t>(index.row())];
-    if (std::holds_alternative<Rejection>(row.result)) {
-        QApplication::beep();
+    if (const auto* rejection = std::get_if<Rejection>(&row.result)) {
+        showmessage(this, QString::fromStdString(rejection->message));
         return;
     }
     emit inputpicked(Input::count, QString::number(row.count));

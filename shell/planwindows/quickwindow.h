@@ -12,7 +12,8 @@ class QuickModel;
 // The window 回数別早見表: the plan on the sheet made again for each payment
 // count shops quote, side by side with its 実質年率, and the fee of each
 // count as a chart. Empty, with the reason, while there is no plan. A row
-// chosen with Enter or a double click becomes the count on the sheet.
+// chosen with Enter or a double click becomes the count on the sheet, or
+// says in full why the plan refuses that count.
 class QuickWindow : public TableWindow {
 public:
     explicit QuickWindow(QWidget* parent);
