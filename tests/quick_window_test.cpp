@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "feechart.h"
 #include "mainwindow.h"
 #include "shell_testsupport.h"
 
@@ -207,6 +208,31 @@ private slots:
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, refused.center());
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
         QCOMPARE(app->modals.messages(), QStringList{unsuitable});
+    }
+
+    // A point of the chart selects its row, and Enter then takes its count;
+    // a click beside every point changes nothing.
+    void aClickOnAPointSelectsItsRow_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a point of its own") << 36;
+        QTest::newRow("the first of the close short counts") << 1;
+        QTest::newRow("the count on the sheet") << 24;
+    }
+    void aClickOnAPointSelectsItsRow() {
+        QFETCH(int, count);
+        app->calculate(quote);
+        openquick();
+        auto* chart = quick()->findChild<FeeChart*>(u"手数料グラフ"_s);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 2, 2));
+        QCOMPARE(selectedrows(), QList<int>{rowof(24)});
+
+        const std::optional<QPointF> point = chart->pointof(count);
+        QVERIFY(point);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, point->toPoint());
+        QCOMPARE(selectedrows(), QList<int>{rowof(count)});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(sheet(u"支払い回数_t"_s), QString::number(count));
     }
 
     void savesAndCopiesTheTable() {

@@ -58,6 +58,11 @@ QuickWindow::QuickWindow(QWidget* parent)
     showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
+    // A point of the chart leads to its row, where Enter takes the count.
+    connect(chart, &FeeChart::picked, this, [this](int count) {
+        selectcount(count);
+        view->setFocus();
+    });
 }
 
 // A change of what the table does not show, such as the first payment month,
@@ -87,9 +92,13 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
     }
     fitcolumns();
     if (!isVisible()) resize(tablewidth(), height());
-    const int current = model->rowof(plan->input.count);
-    view->selectRow(current);
-    view->scrollTo(model->index(current, 0));
+    selectcount(plan->input.count);
+}
+
+void QuickWindow::selectcount(int count) {
+    const int row = model->rowof(count);
+    view->selectRow(row);
+    view->scrollTo(model->index(row, 0));
 }
 
 // Every column as wide as its header or its widest figure, with room to
