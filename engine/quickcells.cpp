@@ -57,6 +57,13 @@ constexpr TableColumn<QuickRow> amountcolumn(const char* header) {
     return {header, ofplan<shownamount<amount>>, ofplan<plainamount<amount>>};
 }
 
+// A single payment has no second one: its 2回目以降 is left empty rather
+// than showing what the plan would carry for later payments.
+template <PlanCell cell>
+std::string fromsecond(const QuickRow& row, const Plan& p) {
+    return row.count > 1 ? cell(row, p) : std::string();
+}
+
 std::string count(const QuickRow& row) { return std::to_string(row.count); }
 
 std::string per100(const QuickRow& row) {
@@ -86,7 +93,8 @@ const std::array<TableColumn<QuickRow>, 11> quickcolumns = {{
     amountcolumn<&Plan::fee>("手数料"),
     amountcolumn<&Plan::paytotal>("支払総額"),
     amountcolumn<&Plan::first>("1回目"),
-    amountcolumn<&Plan::later>("2回目以降"),
+    {"2回目以降", ofplan<fromsecond<shownamount<&Plan::later>>>,
+     ofplan<fromsecond<plainamount<&Plan::later>>>},
     samecolumn<bonuscount>("ボーナス併用回数"),
     amountcolumn<&Plan::monthlyavg>("月平均支払額"),
     {"平均支払い割合", ofplan<shownratio>, ofplan<plainratio>},

@@ -39,4 +39,19 @@ const std::array<TableColumn<DatedPayment>, 9> schedulecolumns = {{
     amountcolumn<&ScheduleRow::payoff>("一括返済額"),
 }};
 
+std::array<std::string, 9> scheduletotals(const std::vector<ScheduleRow>& schedule) {
+    ScheduleRow sum{};
+    for (const ScheduleRow& row : schedule) {
+        sum.payment += row.payment;
+        sum.installment += row.installment;
+        sum.bonus += row.bonus;
+        sum.principal += row.principal;
+        sum.fee += row.fee;
+    }
+    std::array<std::string, 9> cells{"合計"};
+    constexpr std::size_t payment = 2, fee = 6;  // 支払額 to 手数料
+    for (std::size_t c = payment; c <= fee; ++c) cells[c] = schedulecolumns[c].shown({sum, {}});
+    return cells;
+}
+
 }  // namespace torvika

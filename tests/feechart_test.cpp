@@ -65,6 +65,27 @@ private slots:
         QCOMPARE(torvika::countaxis(32767).steps, 6);
     }
 
+    // The marked fee's label lies wholly within the chart and clear of its
+    // point, wherever the point is.
+    void labelStaysInsideTheChart_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::newRow("in the middle") << QPointF(320, 110);
+        QTest::newRow("at the right edge: the longest plan") << QPointF(632, 60);
+        QTest::newRow("at the left edge") << QPointF(4, 120);
+        QTest::newRow("at the top edge: the highest fee") << QPointF(300, 6);
+        QTest::newRow("in the top right corner") << QPointF(636, 4);
+        QTest::newRow("at the bottom edge") << QPointF(300, 216);
+    }
+    void labelStaysInsideTheChart() {
+        QFETCH(QPointF, at);
+        const QRectF chart(0, 0, 640, 220);
+        const QSizeF size(150, 18);
+        const QRectF box = torvika::labelplace(at, size, chart);
+        QCOMPARE(box.size(), size);
+        QVERIFY2(chart.contains(box), qPrintable(u"%1,%2"_s.arg(box.left()).arg(box.top())));
+        QVERIFY(!box.intersects(QRectF(at - QPointF(5, 5), QSizeF(10, 10))));
+    }
+
     // Painting takes bounded time for any fees: the finite ones are drawn,
     // the rest left out.
     void paintsAnyFees_data() {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "feechart.h"
 #include "mainwindow.h"
 #include "shell_testsupport.h"
 
@@ -24,6 +25,12 @@ namespace {
 // 24 payments. Sixty payments would carry 300,000 of bonus additions on
 // 248,000 financed.
 const QStringList quote = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s};
+
+// The engine's message for a plan it cannot make, its lines broken for the
+// box.
+const QString unsuitable =
+    u"入力金額が不適切です\n商品代金が少なすぎる\n頭金、ボーナス額が多すぎる\n"
+    u"などの理由により処理できません"_s;
 
 const QStringList header = {u"回数"_s,
                             u"100円当たり手数料"_s,
@@ -47,7 +54,7 @@ const char* const addoncsv =
     "\xEF\xBB\xBF"
     "回数,100円当たり手数料,実質年率,実質年率（お支払い額）,手数料,支払総額,1回目,2回目以降,"
     "ボーナス併用回数,月平均支払額,平均支払い割合\r\n"
-    "1,6.00,72.00,72.00,5400,105400,95400,95400,0,95400,35\r\n"
+    "1,6.00,72.00,72.00,5400,105400,95400,,0,95400,35\r\n"
     "2,6.00,47.69,47.69,5400,105400,47700,47700,0,47700,17\r\n"
     "3,6.00,35.65,35.65,5400,105400,31800,31800,0,31800,11\r\n"
     "5,6.00,23.69,23.76,5400,105400,19400,19000,0,19080,7\r\n"
@@ -154,7 +161,7 @@ private slots:
                                             u"4"_s, u"11,732"_s, QString()}));
         QCOMPARE(rowcells(0),
                  (QStringList{u"1"_s, u"1.04"_s, u"12.50"_s, u"12.50"_s, u"2,583"_s, u"300,583"_s,
-                              u"250,583"_s, u"250,500"_s, u"0"_s, u"250,583"_s, QString()}));
+                              u"250,583"_s, QString(), u"0"_s, u"250,583"_s, QString()}));
         QCOMPARE(selectedrows(), QList<int>{10});
         QCOMPARE(table()->currentIndex().row(), 10);
 
@@ -195,11 +202,37 @@ private slots:
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
         QCOMPARE(sheet(u"分割手数料結果"_s), u"50,673"_s);
 
-        // A refused count has nothing to put on the sheet.
-        table()->setCurrentIndex(table()->model()->index(rowof(60), 0));
-        QTest::keyClick(table(), Qt::Key_Enter);
+        // A refused count has nothing to put on the sheet, only its reason.
+        const QRect refused = table()->visualRect(table()->model()->index(rowof(60), 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, refused.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, refused.center());
         QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
-        QVERIFY(app->modals.shown.empty());
+        QCOMPARE(app->modals.messages(), QStringList{unsuitable});
+    }
+
+    // A point of the chart selects its row, and Enter then takes its count;
+    // a click beside every point changes nothing.
+    void aClickOnAPointSelectsItsRow_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a point of its own") << 36;
+        QTest::newRow("the first of the close short counts") << 1;
+        QTest::newRow("the count on the sheet") << 24;
+    }
+    void aClickOnAPointSelectsItsRow() {
+        QFETCH(int, count);
+        app->calculate(quote);
+        openquick();
+        auto* chart = quick()->findChild<FeeChart*>(u"手数料グラフ"_s);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 2, 2));
+        QCOMPARE(selectedrows(), QList<int>{rowof(24)});
+
+        const std::optional<QPointF> point = chart->pointof(count);
+        QVERIFY(point);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, point->toPoint());
+        QCOMPARE(selectedrows(), QList<int>{rowof(count)});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(sheet(u"支払い回数_t"_s), QString::number(count));
     }
 
     void savesAndCopiesTheTable() {
@@ -224,23 +257,35 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
         QTest::newRow("less than a yen a payment")
             << QStringList{u"30"_s, u""_s, u""_s, u"10"_s, u"1"_s, u""_s, u""_s} << 36
-            << u"回数が多すぎます"_s;
+            << u"回数が多すぎます"_s << unsuitable;
         QTest::newRow("bonus additions beyond the amount financed")
-            << quote << 60 << u"ボーナス加算額が多すぎます"_s;
+            << quote << 60 << u"ボーナス加算額が多すぎます"_s << unsuitable;
+        QTest::newRow("amounts too large to compute")
+            << QStringList{u"1e300"_s, u""_s, u""_s, u"1e10"_s, u"1"_s, u""_s, u""_s} << 60
+            << u"金額が大きすぎます"_s << unsuitable;
     }
 
+    // The row says why in few words; Enter on it says it in full, as
+    // Calculate would.
     void refusedCountsSayWhy() {
         QFETCH(QStringList, inputs);
         QFETCH(int, count);
         QFETCH(QString, reason);
+        QFETCH(QString, message);
         app->calculate(inputs);
         openquick();
         QStringList expected(header.size(), QString());
         expected[0] = QString::number(count);
         expected[1] = reason;
         QCOMPARE(rowcells(rowof(count)), expected);
+
+        table()->setCurrentIndex(table()->model()->index(rowof(count), 0));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(app->modals.messages(), QStringList{message});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
     }
 
     void emptyWithTheReasonWhileThereIsNoPlan() {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -160,6 +161,75 @@ private slots:
         QTest::keyClick(schedule(), Qt::Key_Escape);
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(month->date(), QDate(2027, 3, 1));
+    }
+
+    // The sums of the plan under the table, worked out apart from the
+    // engine: the payments add up to ⑤ (100,000 + 8,310), of which two bonus
+    // months carry 10,000 each in the second case; the 元金 to 100,000 and the
+    // fees to ④. The balances are left empty. The table keeps its rows, and
+    // its CSV and copies (above) theirs.
+    void theTotalsLineSumsThePlan_data() {
+        QTest::addColumn<QString>("bonus");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("no bonus") << QString() << QStringList{u"合計"_s,    QString(), u"108,310"_s,
+                                                              u"108,310"_s, QString(), u"100,000"_s,
+                                                              u"8,310"_s,   QString(), QString()};
+        QTest::newRow("bonus months")
+            << u"10000"_s
+            << QStringList{u"合計"_s,    QString(),  u"108,310"_s, u"88,310"_s, u"20,000"_s,
+                           u"100,000"_s, u"8,310"_s, QString(),    QString()};
+    }
+    void theTotalsLineSumsThePlan() {
+        QFETCH(QString, bonus);
+        QFETCH(QStringList, totals);
+        QStringList inputs = fixture;
+        inputs[2] = bonus;
+        app->calculate(inputs);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        auto* line = schedule()->findChild<QTableView*>(u"合計行"_s);
+        QCOMPARE(line->model()->rowCount(), 1);
+        QStringList cells;
+        for (int c = 0; c < line->model()->columnCount(); ++c)
+            cells << line->model()->index(0, c).data().toString();
+        QCOMPARE(cells, totals);
+        QCOMPARE(table()->model()->rowCount(), 12);
+    }
+
+    // However far a long plan is scrolled, the totals stay under the rows,
+    // column under column. A new plan starts at its first payment; New
+    // leaves no totals behind.
+    void aNewPlanShowsItsTopAndTheTotalsStay_data() {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("a shorter plan") << u"24"_s;
+        QTest::newRow("a plan as long") << u"600"_s;
+    }
+    void aNewPlanShowsItsTopAndTheTotalsStay() {
+        QFETCH(QString, count);
+        QStringList inputs = fixture;
+        inputs[4] = u"600"_s;
+        app->calculate(inputs);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        auto* line = schedule()->findChild<QTableView*>(u"合計行"_s);
+        table()->scrollTo(table()->model()->index(578, 0));
+        QVERIFY(table()->verticalScrollBar()->value() > 0);
+        QVERIFY(line->isVisible());
+        QVERIFY(line->geometry().top() >= table()->geometry().bottom());
+        for (int c = 0; c < table()->model()->columnCount() - 1; ++c)
+            QCOMPARE(line->columnViewportPosition(c), table()->columnViewportPosition(c));
+
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        inputs[0] = u"120000"_s;
+        inputs[4] = count;
+        app->calculate(inputs);
+        QCOMPARE(table()->model()->rowCount(), count.toInt());
+        QCOMPARE(table()->verticalScrollBar()->value(), 0);
+        QCOMPARE(line->model()->index(0, 5).data().toString(), u"120,000"_s);
+
+        app->window->findChild<QAction*>(u"mnusinki"_s)->trigger();
+        QVERIFY(!line->isVisible());
     }
 
     // A write that fails half-way leaves the old file as it was.

@@ -16,3 +16,7 @@ endforeach()
 
 # The 早見表's fee chart over any fees, its axes as plain values.
 torvika_qt_test(fee_chart SOURCES feechart_test.cpp LIBS shell)
+
+# Every file dialog of the program lists a folder without reading the files
+# in it.
+torvika_qt_test(file_dialog SOURCES file_dialog_test.cpp LIBS shellcommon)

@@ -1,9 +1,9 @@
 #include "savebytes.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
+#include "filedialog.h"
 #include "message.h"
 #include "replacefile.h"
 
@@ -12,7 +12,7 @@ namespace torvika {
 void savebytes(QWidget* parent, const QString& title, const QString& suggested,
                const QString& filter,
                const std::function<std::optional<std::string>()>& makebytes) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    const QString path = choosefile(parent, QFileDialog::AcceptSave, title, suggested, filter);
     if (path.isEmpty()) return;
     const std::optional<std::string> bytes = makebytes();
     if (!bytes) return;

@@ -1,6 +1,5 @@
 #include "quickwindow.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "csv.h"
 #include "feechart.h"
+#include "message.h"
 #include "quickmodel.h"
 #include "rowtable.h"
 
@@ -58,6 +58,11 @@ QuickWindow::QuickWindow(QWidget* parent)
     showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
+    // A point of the chart leads to its row, where Enter takes the count.
+    connect(chart, &FeeChart::picked, this, [this](int count) {
+        selectcount(count);
+        view->setFocus();
+    });
 }
 
 // A change of what the table does not show, such as the first payment month,
@@ -87,9 +92,13 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
     }
     fitcolumns();
     if (!isVisible()) resize(tablewidth(), height());
-    const int current = model->rowof(plan->input.count);
-    view->selectRow(current);
-    view->scrollTo(model->index(current, 0));
+    selectcount(plan->input.count);
+}
+
+void QuickWindow::selectcount(int count) {
+    const int row = model->rowof(count);
+    view->selectRow(row);
+    view->scrollTo(model->index(row, 0));
 }
 
 // Every column as wide as its header or its widest figure, with room to
@@ -111,11 +120,11 @@ int QuickWindow::tablewidth() const {
 }
 
 // A count the plan refuses has no figures to show on the sheet; choosing it
-// only sounds the bell.
+// tells why in full, where its row has room for a few words only.
 void QuickWindow::pick(const QModelIndex& index) {
     const QuickRow& row = model->table()[static_cast<std::size_t>(index.row())];
-    if (std::holds_alternative<Rejection>(row.result)) {
-        QApplication::beep();
+    if (const auto* rejection = std::get_if<Rejection>(&row.result)) {
+        showmessage(this, QString::fromStdString(rejection->message));
         return;
     }
     emit inputpicked(Input::count, QString::number(row.count));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "csv.h"
+#include "footerrow.h"
 #include "planline.h"
 #include "rowtable.h"
 #include "schedulemodel.h"
@@ -29,7 +30,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     : TableWindow(parent, u"お支払い予定表"_s, u"予定表"_s),
       totals(new QLabel(this)),
       firstmonth(new QDateEdit(this)),
-      model(new ScheduleModel(this)) {
+      model(new ScheduleModel(this)),
+      totalsmodel(new ScheduleTotalsModel(this)),
+      totalsrow(new FooterRow(view, totalsmodel)) {
     firstmonth->setObjectName(u"初回支払月"_s);
     firstmonth->setDisplayFormat(u"yyyy年M月"_s);
     firstmonth->setAccessibleName(u"初回支払月"_s);
@@ -38,6 +41,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     totals->setObjectName(u"合計"_s);
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    totalsrow->setObjectName(u"合計行"_s);
+    totalsrow->setAccessibleName(u"合計"_s);
+    totalsrow->setSpan(0, 0, 1, 2);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(totals, 1);
@@ -47,7 +53,11 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addLayout(controls);
-    layout->addWidget(view, 1);
+    auto* rows = new QVBoxLayout;  // the totals close under the rows they sum
+    rows->setSpacing(0);
+    rows->addWidget(view, 1);
+    rows->addWidget(totalsrow);
+    layout->addLayout(rows, 1);
     resize(820, 520);
     view->setFocus();  // the keyboard starts in the table
     showplan(std::nullopt);
@@ -58,7 +68,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
 }
 
 // A new first month only renames the months, so the rows the user has
-// reached stay in view; a new plan fills the table again.
+// reached stay in view; a new plan fills the table again, from its top.
 void ScheduleWindow::follow(const PlanState& state) {
     showmonth(state.firstmonth);
     if (state.plan != shown) showplan(state.plan);
@@ -70,6 +80,9 @@ void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
     totals->setText(plan ? totalsline(*plan) : QString());
     model->setschedule(plan ? computeschedule(*plan) : std::vector<ScheduleRow>(),
                        model->firstmonth());
+    totalsmodel->settotals(model->schedule());
+    totalsrow->setVisible(plan.has_value());
+    view->scrollToTop();
 }
 
 // The chooser shows the month the state holds; only the user's own choice

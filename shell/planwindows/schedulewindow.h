@@ -9,12 +9,15 @@ class QLabel;
 
 namespace torvika {
 
+class FooterRow;
 class ScheduleModel;
+class ScheduleTotalsModel;
 
 // The window お支払い予定表: what is due each month of the plan the main
 // window shows, how much of it is fee, what is left and what paying off
 // early would cost, from the first payment month the state holds, which the
 // window's chooser edits. Empty, with the reason, while there is no plan.
+// The 合計 line under the rows stays in view however far they scroll.
 class ScheduleWindow : public TableWindow {
 public:
     explicit ScheduleWindow(QWidget* parent);
@@ -29,6 +32,8 @@ private:
     QLabel* totals;
     QDateEdit* firstmonth;
     ScheduleModel* model;
+    ScheduleTotalsModel* totalsmodel;
+    FooterRow* totalsrow;
     std::optional<Plan> shown;
 };
 

@@ -1,0 +1,45 @@
+#include "footerrow.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace torvika {
+
+FooterRow::FooterRow(QTableView* above, QAbstractItemModel* model)
+    : QTableView(above->parentWidget()), table(above) {
+    setModel(model);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    const int rowheight = table->verticalHeader()->defaultSectionSize();
+    verticalHeader()->setDefaultSectionSize(rowheight);
+    setFixedHeight(rowheight + 2 * frameWidth());
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &FooterRow::followwidths);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+void FooterRow::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    followwidths();
+}
+
+// Each column as wide as the table's. The table's vertical scroll bar takes
+// room this row has not; the last column takes it too, so that both scroll
+// sideways over the same range.
+void FooterRow::followwidths() {
+    const QHeaderView* theirs = table->horizontalHeader();
+    const int last = theirs->count() - 1;
+    const int room = std::max(0, viewport()->width() - table->viewport()->width());
+    for (int c = 0; c <= last; ++c)
+        horizontalHeader()->resizeSection(c, theirs->sectionSize(c) + (c == last ? room : 0));
+    horizontalScrollBar()->setValue(table->horizontalScrollBar()->value());
+}
+
+}  // namespace torvika
