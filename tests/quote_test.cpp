@@ -159,7 +159,7 @@ private slots:
             QStringList cells;
             for (const auto& column : torvika::schedulecolumns) {
                 const std::string cell =
-                    column.shown(torvika::dated(row, app->window->state().firstmonth));
+                    column.shown(torvika::dated(row, firstmonth(app->window->state().terms)));
                 if (!cell.empty())
                     cells << QRegularExpression::escape(QString::fromStdString(cell));
             }

@@ -16,3 +16,7 @@ endforeach()
 
 # The 早見表's fee chart over any fees, its axes as plain values.
 torvika_qt_test(fee_chart SOURCES feechart_test.cpp LIBS shell)
+
+# お支払い条件: the dialog by keyboard, the sheet and the windows following it,
+# the terms kept in the per-user configuration and a damaged one read safely.
+torvika_qt_test(terms_window SOURCES terms_window_test.cpp LIBS shell shell_testsupport)

@@ -9,6 +9,7 @@
 #include "schedulewindow.h"
 #include "settings.h"
 #include "statusdialog.h"
+#include "termsdialog.h"
 
 namespace torvika {
 
@@ -92,7 +93,11 @@ void MainWindow::buildmenus() {
     commands.kekkacopy =
         command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click);
     commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
+    commands.jouken =
+        command(this, u"mnujouken"_s, u"お支払い条件(&J)..."_s, &MainWindow::mnujouken_Click);
+    commands.jouken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    keisan->addActions(
+        {commands.keisanjikou, commands.keisanfile, commands.kekkacopy, commands.jouken});
     keisan->addSeparator();
     for (const WindowCommand& w : windowcommands) {
         // The window, once made, is kept by its command.
@@ -138,6 +143,10 @@ void MainWindow::mnukeisanfile_Click() { calc(1); }
 void MainWindow::mnukekkacopy_Click() { copysheet(); }
 
 void MainWindow::mnuabout_Click() { about(); }
+
+void MainWindow::mnujouken_Click() {
+    if (const auto chosen = runtermsdialog(this, planstate.terms)) applyterms(*chosen);
+}
 
 // The commands that show the plan in another form have nothing to show
 // before a calculation, after New and after a rejection; they say so.

@@ -24,7 +24,7 @@ void MainWindow::printquote() {
         return;
     }
     const QuoteContent content =
-        quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
+        quotecontent(*planstate.plan, QDate::currentDate(), firstmonth(planstate.terms));
     const QString family = japanesefont().family();
     std::get<PreviewPages>(preview)(
         quotepagelayout(), quotetitle(),
@@ -41,8 +41,8 @@ void MainWindow::savequote() {
     savebytes(this, u"PDFに保存"_s, u"お支払いのご案内.pdf"_s, u"PDF (*.pdf)"_s,
               [this]() -> std::optional<std::string> {
                   PageProgress progress(this, true);
-                  const QuoteContent content =
-                      quotecontent(*planstate.plan, QDate::currentDate(), planstate.firstmonth);
+                  const QuoteContent content = quotecontent(*planstate.plan, QDate::currentDate(),
+                                                            firstmonth(planstate.terms));
                   const auto pdf =
                       quotepdfbytes(content, japanesefont().family(), progress.pagedone());
                   if (!pdf) return std::nullopt;
