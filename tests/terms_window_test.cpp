@@ -131,6 +131,8 @@ private slots:
             press(Qt::Key_Return);
         });
         QCOMPARE(title, u"お支払い条件"_s);
+        QCOMPARE(app->window->findChild<QAction*>(u"mnujouken"_s)->text(),
+                 u"お支払い条件(&J)..."_s);
         names.sort();
         QCOMPARE(names,
                  (QStringList{u"6回ごと"_s, u"お支払い日"_s, u"ボーナス月"_s, u"ボーナス月1"_s,
@@ -168,6 +170,20 @@ private slots:
         });
         QVERIFY(app->window->state().terms == before);
         QCOMPARE(sheet(u"ボーナス併用回数結果"_s), u"1"_s);
+    }
+
+    // Two bonus months in ten payments can ask more of the bonuses than the
+    // whole plan is worth, where 6回ごと's one bonus did not: the plan is gone,
+    // as after a rejected calculation, and the message says why.
+    void termsThatRefuseThePlanLeaveNone() {
+        app->calculate({u"100000"_s, u""_s, u"55000"_s, u"12.5"_s, u"10"_s, u""_s, u""_s});
+        QVERIFY(app->window->state().plan);
+        PaymentTerms chosen = defaultterms({2027, 3, 13});
+        chosen.bonusrule = BonusRule::chosenmonths;
+        app->window->applyterms(chosen);
+        QVERIFY(!app->window->state().plan);
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QVERIFY(app->modals.shown.front().text.contains(u"ボーナス"_s));
     }
 
     // A later contract date keeps the first payment as many months after it.

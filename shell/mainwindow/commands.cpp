@@ -96,8 +96,7 @@ void MainWindow::buildmenus() {
     commands.jouken =
         command(this, u"mnujouken"_s, u"お支払い条件(&J)..."_s, &MainWindow::mnujouken_Click);
     commands.jouken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    keisan->addActions(
-        {commands.keisanjikou, commands.keisanfile, commands.kekkacopy, commands.jouken});
+    keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
     for (const WindowCommand& w : windowcommands) {
         // The window, once made, is kept by its command.
@@ -108,6 +107,9 @@ void MainWindow::buildmenus() {
         action->setShortcut(QKeySequence(w.shortcut));
         keisan->addAction(action);
     }
+    // The terms decide every figure of the sheet and the windows above.
+    keisan->addSeparator();
+    keisan->addAction(commands.jouken);
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
