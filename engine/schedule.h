@@ -16,6 +16,8 @@ struct ScheduleRow {
     double fee;          // 手数料: this payment's share of ④, whole yen
     double balance;      // 支払後残高: what is still to pay after this payment
     double payoff;       // 一括返済額: the 元金 still owed after this payment
+
+    bool operator==(const ScheduleRow&) const = default;
 };
 
 // The payments of the plan, one row each. The shares of the fee add up to ④,

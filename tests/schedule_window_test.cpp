@@ -1,7 +1,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +59,9 @@ private:
 private slots:
     void init() {
         app = std::make_unique<ShownWindow>(Settings{1, 0});  // add-on, truncate
+        // A contract of 2026年10月13日: the first payment falls in 2026年11月 …
+        // 2027年10月.
+        app->window->applyterms(defaultterms({2026, 10, 13}));
         QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
     }
 
@@ -91,9 +94,9 @@ private slots:
         QCOMPARE(cell(5, 8), u"51,765"_s);
         QCOMPARE(cell(11, 7), QString());
 
-        auto* month = schedule()->findChild<QDateEdit*>(u"初回支払月"_s);
+        auto* month = schedule()->findChild<QComboBox*>(u"初回支払月"_s);
         QCOMPARE(month->accessibleName(), u"初回支払月"_s);
-        month->setDate(QDate(2027, 1, 1));
+        month->setCurrentIndex(month->findText(u"2027年1月"_s));
         QCOMPARE(cell(0, 1), u"2027年1月"_s);
         QCOMPARE(cell(11, 1), u"2027年12月"_s);
 
@@ -144,11 +147,10 @@ private slots:
         app->calculate(fixture);
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(schedule()));
-        auto* month = schedule()->findChild<QDateEdit*>(u"初回支払月"_s);
+        auto* month = schedule()->findChild<QComboBox*>(u"初回支払月"_s);
         table()->setCurrentIndex(table()->model()->index(5, 0));
-        month->setDate(QDate(2027, 3, 1));
-        const YearMonth first = app->window->state().firstmonth;
-        QCOMPARE(QDate(first.year, first.month, 1), QDate(2027, 3, 1));
+        month->setCurrentIndex(month->findText(u"2027年3月"_s));
+        QCOMPARE(firstmonth(app->window->state().terms), (YearMonth{2027, 3}));
         QCOMPARE(cell(0, 1), u"2027年3月"_s);
         QCOMPARE(table()->currentIndex().row(), 5);
 
@@ -160,7 +162,27 @@ private slots:
 
         QTest::keyClick(schedule(), Qt::Key_Escape);
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(month->date(), QDate(2027, 3, 1));
+        QCOMPARE(month->currentText(), u"2027年3月"_s);
+    }
+
+    // The arrow goes on from 12月 into the next year, up to the twelfth month
+    // after the contract's, and no further.
+    void theMonthArrowCrossesTheYearUpToTheLastMonthAllowed() {
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        auto* month = schedule()->findChild<QComboBox*>(u"初回支払月"_s);
+        QCOMPARE(month->count(), 12);
+        QCOMPARE(month->itemText(0), u"2026年11月"_s);
+        month->setCurrentIndex(1);
+        QCOMPARE(cell(0, 1), u"2026年12月"_s);
+        QTest::keyClick(month, Qt::Key_Down);
+        QCOMPARE(cell(0, 1), u"2027年1月"_s);
+        QTest::keyClick(month, Qt::Key_End);
+        QTest::keyClick(month, Qt::Key_Down);
+        QCOMPARE(month->currentText(), u"2027年10月"_s);
+        QCOMPARE(app->window->state().terms.monthstofirst, 12);
+        QCOMPARE(cell(0, 1), u"2027年10月"_s);
     }
 
     // The sums of the plan under the table, worked out apart from the

@@ -20,3 +20,7 @@ torvika_qt_test(fee_chart SOURCES feechart_test.cpp LIBS shell)
 # Every file dialog of the program lists a folder without reading the files
 # in it.
 torvika_qt_test(file_dialog SOURCES file_dialog_test.cpp LIBS shellcommon)
+
+# お支払い条件: the dialog by keyboard, the sheet and the windows following it,
+# the terms kept in the per-user configuration and a damaged one read safely.
+torvika_qt_test(terms_window SOURCES terms_window_test.cpp LIBS shell shell_testsupport)

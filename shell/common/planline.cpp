@@ -14,4 +14,11 @@ QString planline(const Plan& p) {
         QString::fromStdString(fmtrate(p.input.rate)), QString::fromUtf8(methodname(p.method)));
 }
 
+QString monthtext(YearMonth month) { return u"%1年%2月"_s.arg(month.year).arg(month.month); }
+
+QString termsline(const PaymentTerms& terms) {
+    return u"%1払い　ボーナス %2"_s.arg(QString::fromStdString(paydaytext(terms)),
+                                        QString::fromStdString(bonusmonthstext(terms)));
+}
+
 }  // namespace torvika

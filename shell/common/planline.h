@@ -13,4 +13,11 @@ QString yentext(double x);
 // form: 商品代金, 頭金, 支払回数 and 利率 with its method.
 QString planline(const Plan& plan);
 
+// 「2027年1月」.
+QString monthtext(YearMonth month);
+
+// The pay day and the bonus months in one line: 「毎月27日払い　ボーナス
+// 7月・12月」, or 「… ボーナス 6回ごと」.
+QString termsline(const PaymentTerms& terms);
+
 }  // namespace torvika

@@ -19,9 +19,9 @@ struct PlanState {
     InputTexts texts;
     // The settings in effect.
     Settings settings;
-    // The month of the first payment: the schedule's first row and the
-    // quote's.
-    YearMonth firstmonth{};
+    // お支払い条件: when the payments fall, for the next calculation and for
+    // the plan on the sheet.
+    PaymentTerms terms;
 };
 
 }  // namespace torvika

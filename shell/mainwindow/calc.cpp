@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "message.h"
 #include "quotefieldsdialog.h"
+#include "rememberedterms.h"
 #include "report.h"
 #include "resultsheet.h"
 
@@ -37,7 +38,7 @@ Input fieldof(RejectReason reason) {
 
 void MainWindow::calc(int fileout) {
     const PlanInput input = readinput(planstate.texts);
-    const PlanResult result = computeplan(input, planstate.settings);
+    const PlanResult result = computeplan(input, planstate.settings, planstate.terms);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
         // The sheet keeps the figures of the last plan, but they no longer
         // answer what the inputs ask.
@@ -62,15 +63,31 @@ void MainWindow::calc(int fileout) {
     }
 }
 
-// The sheet shows its plan as the new settings compute it; no report is
-// written. The windows follow the new settings with or without a plan.
 void MainWindow::applysettings(Settings settings) {
     planstate.settings = settings;
+    recompute();
+}
+
+void MainWindow::applyterms(const PaymentTerms& terms) {
+    planstate.terms = terms;
+    rememberterms(terms);
+    recompute();
+}
+
+// The sheet shows its plan as the new settings or terms compute it; no
+// report is written. The windows follow them with or without a plan. Terms
+// may refuse a plan the old ones accepted (more bonus months leaving too
+// little for the payments): the plan is gone, as after a rejected
+// calculation, and the user is told why.
+void MainWindow::recompute() {
     if (sheetinput) {
-        const PlanResult result = computeplan(*sheetinput, settings);
+        const PlanResult result = computeplan(*sheetinput, planstate.settings, planstate.terms);
         if (const Plan* plan = std::get_if<Plan>(&result)) {
             sheet->showplan(*plan);
             if (planstate.plan) planstate.plan = *plan;
+        } else if (planstate.plan) {
+            planstate.plan.reset();
+            showmessage(QString::fromStdString(std::get<Rejection>(result).message));
         }
     }
     emit planchanged(planstate);
@@ -95,9 +112,13 @@ void MainWindow::setplan(std::optional<Plan> plan) {
     emit planchanged(planstate);
 }
 
+// The schedule window offers only the months the terms allow; anything else
+// is ignored.
 void MainWindow::pickfirstmonth(YearMonth month) {
-    planstate.firstmonth = month;
-    emit planchanged(planstate);
+    PaymentTerms terms = planstate.terms;
+    terms.monthstofirst = monthsbetween({terms.contract.year, terms.contract.month}, month);
+    if (terms.monthstofirst >= earliestfirst && terms.monthstofirst <= latestfirst)
+        applyterms(terms);
 }
 
 }  // namespace torvika

@@ -9,6 +9,7 @@
 #include "schedulewindow.h"
 #include "settings.h"
 #include "statusdialog.h"
+#include "termsdialog.h"
 
 namespace torvika {
 
@@ -92,6 +93,9 @@ void MainWindow::buildmenus() {
     commands.kekkacopy =
         command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click);
     commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    commands.jouken =
+        command(this, u"mnujouken"_s, u"お支払い条件(&J)..."_s, &MainWindow::mnujouken_Click);
+    commands.jouken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
     for (const WindowCommand& w : windowcommands) {
@@ -103,6 +107,9 @@ void MainWindow::buildmenus() {
         action->setShortcut(QKeySequence(w.shortcut));
         keisan->addAction(action);
     }
+    // The terms decide every figure of the sheet and the windows above.
+    keisan->addSeparator();
+    keisan->addAction(commands.jouken);
 
     auto* help = menuBar()->addMenu(u"About(&A)"_s);
     help->setObjectName(u"mnuhelp"_s);
@@ -138,6 +145,10 @@ void MainWindow::mnukeisanfile_Click() { calc(1); }
 void MainWindow::mnukekkacopy_Click() { copysheet(); }
 
 void MainWindow::mnuabout_Click() { about(); }
+
+void MainWindow::mnujouken_Click() {
+    if (const auto chosen = runtermsdialog(this, planstate.terms)) applyterms(*chosen);
+}
 
 // The commands that show the plan in another form have nothing to show
 // before a calculation, after New and after a rejection; they say so.

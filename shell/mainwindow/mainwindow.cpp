@@ -12,6 +12,7 @@
 #include "fieldshortcuts.h"
 #include "inputarea.h"
 #include "message.h"
+#include "rememberedterms.h"
 #include "resultsheet.h"
 #include "toolbar.h"
 #include "twips.h"
@@ -26,11 +27,10 @@ namespace {
 constexpr int sheetbottom = 3240 + 4515;
 constexpr int bottommargin = 120;
 
-// Payments start the month after the quote, as a first payment usually
-// falls.
-YearMonth monthafter(QDate date) {
-    const QDate next = QDate(date.year(), date.month(), 1).addMonths(1);
-    return {next.year(), next.month()};
+// A contract is made on the day of the run, on the terms the user keeps.
+PaymentTerms startterms() {
+    const QDate today = QDate::currentDate();
+    return rememberedterms(defaultterms({today.year(), today.month(), today.day()}));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ QFont japanesefont() {
 }
 
 MainWindow::MainWindow(Settings settings, QWidget* parent)
-    : QMainWindow(parent), planstate{std::nullopt, {}, settings, monthafter(QDate::currentDate())} {
+    : QMainWindow(parent), planstate{std::nullopt, {}, settings, startterms()} {
     setObjectName(u"main"_s);
     setWindowTitle(u"Torvika Ver2.00"_s);
     // Fixed single border: can be minimised and closed, never maximised.

@@ -31,14 +31,14 @@ struct Commands {
     QAction* keisanjikou = nullptr;  // 計算実行
     QAction* keisanfile = nullptr;   // ファイル出力
     QAction* kekkacopy = nullptr;    // 結果をコピー
+    QAction* jouken = nullptr;       // お支払い条件
     QAction* about = nullptr;        // About
 };
 
 // The main window "main": seven inputs, the result sheet, the menu bar, the
 // toolbar and the status bar with the mode indicators. It owns the plan
-// state (the plan the sheet shows, the inputs as typed, the settings in
-// effect, the first payment month) and tells the other windows when it
-// changes.
+// state (the plan the sheet shows, the inputs as typed, the settings and the
+// payment terms in effect) and tells the other windows when it changes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -54,6 +54,7 @@ public:
     void mnukeisanjikou_Click();
     void mnukeisanfile_Click();
     void mnukekkacopy_Click();
+    void mnujouken_Click();
     void mnuabout_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
@@ -77,6 +78,9 @@ public:
     // Puts settings in effect, as the settings dialog's OK does: for the next
     // calculation and for the plan on the sheet.
     void applysettings(Settings settings);
+    // Puts payment terms in effect, as the dialog お支払い条件's OK does, and
+    // keeps them for the next run.
+    void applyterms(const PaymentTerms& terms);
 
 signals:
     // Every change of the state but typing, which the windows take with the
@@ -91,6 +95,9 @@ private:
     void buildstatusbar();
     void enterkeys();
     void setplan(std::optional<Plan> plan);
+    // The plan on the sheet again, under the settings and terms now in
+    // effect.
+    void recompute();
     // For the windows that answer with an input: puts text into that input
     // field and calculates, as Calculate does.
     void calculatewith(Input input, const QString& text);

@@ -88,6 +88,7 @@ BudgetWindow::BudgetWindow(QWidget* parent)
 void BudgetWindow::follow(const PlanState& state) {
     typed = readinput(state.texts);
     current = state.settings;
+    terms = state.terms;
     answer();
 }
 
@@ -96,8 +97,8 @@ void BudgetWindow::follow(const PlanState& state) {
 void BudgetWindow::answer() {
     const bool asked = !budget->text().trimmed().isEmpty();
     const double monthly = parsenum(budget->text().toStdString());
-    fewest = asked ? fewestpayments(typed, current, monthly) : std::nullopt;
-    highest = asked ? highestprice(typed, current, monthly) : std::nullopt;
+    fewest = asked ? fewestpayments(typed, current, monthly, terms) : std::nullopt;
+    highest = asked ? highestprice(typed, current, monthly, terms) : std::nullopt;
     usecount->setEnabled(fewest.has_value());
     useprice->setEnabled(highest.has_value());
     if (!asked) {

@@ -27,6 +27,7 @@ private:
 
     PlanInput typed;
     Settings current;
+    PaymentTerms terms;
     QLineEdit* budget;
     QLabel* countanswer;
     QPushButton* usecount;

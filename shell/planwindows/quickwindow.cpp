@@ -65,8 +65,8 @@ QuickWindow::QuickWindow(QWidget* parent)
     });
 }
 
-// A change of what the table does not show, such as the first payment month,
-// leaves the user's place in it.
+// A change of what the table does not show leaves the user's place in it.
+// The plan holds the terms it was made under, which the table follows.
 void QuickWindow::follow(const PlanState& state) {
     if (state.plan == shown && state.settings == shownsettings) return;
     showplan(state.plan, state.settings);
@@ -84,7 +84,7 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
         chart->setfees({}, 0);
         return;
     }
-    model->settable(quicktable(plan->input, settings));
+    model->settable(quicktable(plan->input, settings, plan->terms));
     chart->setfees(feesof(model->table()), plan->input.count);
     for (int r = 0; r < model->rowCount(); ++r) {
         if (std::holds_alternative<Rejection>(model->table()[static_cast<std::size_t>(r)].result))

@@ -1,6 +1,6 @@
 #include "schedulewindow.h"
 
-#include <QDateEdit>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,18 +26,19 @@ QString totalsline(const Plan& p) {
 
 }  // namespace
 
+// The chooser offers the twelve months the terms allow, so its arrow keys go
+// on from 12月 to the next year's 1月 and stop where the terms do.
 ScheduleWindow::ScheduleWindow(QWidget* parent)
     : TableWindow(parent, u"お支払い予定表"_s, u"予定表"_s),
       totals(new QLabel(this)),
-      firstmonth(new QDateEdit(this)),
+      monthchoice(new QComboBox(this)),
       model(new ScheduleModel(this)),
       totalsmodel(new ScheduleTotalsModel(this)),
       totalsrow(new FooterRow(view, totalsmodel)) {
-    firstmonth->setObjectName(u"初回支払月"_s);
-    firstmonth->setDisplayFormat(u"yyyy年M月"_s);
-    firstmonth->setAccessibleName(u"初回支払月"_s);
+    monthchoice->setObjectName(u"初回支払月"_s);
+    monthchoice->setAccessibleName(u"初回支払月"_s);
     auto* monthcaption = new QLabel(u"初回支払月(&M)"_s, this);
-    monthcaption->setBuddy(firstmonth);
+    monthcaption->setBuddy(monthchoice);
     totals->setObjectName(u"合計"_s);
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -48,7 +49,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     auto* controls = new QHBoxLayout;
     controls->addWidget(totals, 1);
     controls->addWidget(monthcaption);
-    controls->addWidget(firstmonth);
+    controls->addWidget(monthchoice);
     controls->addWidget(save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
@@ -62,35 +63,44 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     view->setFocus();  // the keyboard starts in the table
     showplan(std::nullopt);
 
-    connect(firstmonth, &QDateEdit::dateChanged, this, [this](QDate date) {
-        emit firstmonthpicked({date.year(), date.month()});
+    connect(monthchoice, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) emit firstmonthpicked(firstmonthchoices(contract)[static_cast<std::size_t>(i)]);
     });
 }
 
-// A new first month only renames the months, so the rows the user has
-// reached stay in view; a new plan fills the table again, from its top.
 void ScheduleWindow::follow(const PlanState& state) {
-    showmonth(state.firstmonth);
+    showmonth(state.terms);
     if (state.plan != shown) showplan(state.plan);
 }
 
+// A plan whose payments are those shown, such as the same plan from another
+// first month under 6回ごと, only renames the months, so the rows the user has
+// reached stay in view; other payments fill the table again, from its top.
 void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
     shown = plan;
     showsummary(plan);
+    if (plan) summary->setText(planline(*plan) + u"　"_s + termsline(plan->terms));
     totals->setText(plan ? totalsline(*plan) : QString());
-    model->setschedule(plan ? computeschedule(*plan) : std::vector<ScheduleRow>(),
-                       model->firstmonth());
-    totalsmodel->settotals(model->schedule());
     totalsrow->setVisible(plan.has_value());
+    std::vector<ScheduleRow> rows = plan ? computeschedule(*plan) : std::vector<ScheduleRow>();
+    if (rows == model->schedule()) return;
+    model->setschedule(std::move(rows), model->firstmonth());
+    totalsmodel->settotals(model->schedule());
     view->scrollToTop();
 }
 
-// The chooser shows the month the state holds; only the user's own choice
-// is announced.
-void ScheduleWindow::showmonth(YearMonth first) {
-    const QSignalBlocker quiet(firstmonth);
-    firstmonth->setDate(QDate(first.year, first.month, 1));
-    model->setfirstmonth(first);
+// The chooser shows the month the terms hold; only the user's own choice is
+// announced.
+void ScheduleWindow::showmonth(const PaymentTerms& terms) {
+    const QSignalBlocker quiet(monthchoice);
+    if (terms.contract != contract) {
+        contract = terms.contract;
+        monthchoice->clear();
+        for (const YearMonth month : firstmonthchoices(contract))
+            monthchoice->addItem(monthtext(month));
+    }
+    monthchoice->setCurrentIndex(terms.monthstofirst - earliestfirst);
+    model->setfirstmonth(firstmonth(terms));
 }
 
 std::string ScheduleWindow::csv() const {

@@ -1,0 +1,59 @@
+#include "rememberedterms.h"
+
+#include <QSettings>
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString payday = u"terms/payday"_s;
+const QString bonusrule = u"terms/bonusrule"_s;
+const QString bonusmonth1 = u"terms/bonusmonth1"_s;
+const QString bonusmonth2 = u"terms/bonusmonth2"_s;
+const QString monthstofirst = u"terms/monthstofirst"_s;
+
+const QString everysixth = u"everysixth"_s;
+const QString chosenmonths = u"chosenmonths"_s;
+
+// A hand-edited file may hold anything under a key: text, a list, a value of
+// another type. Only a whole number in range is taken.
+int readint(const QSettings& settings, const QString& key, int low, int high, int kept) {
+    bool ok = false;
+    const int value = settings.value(key).toInt(&ok);
+    return ok && value >= low && value <= high ? value : kept;
+}
+
+BonusRule readrule(const QSettings& settings, BonusRule kept) {
+    const QVariant value = settings.value(bonusrule);
+    if (value.typeId() != QMetaType::QString) return kept;
+    if (value.toString() == everysixth) return BonusRule::everysixth;
+    if (value.toString() == chosenmonths) return BonusRule::chosenmonths;
+    return kept;
+}
+
+}  // namespace
+
+PaymentTerms rememberedterms(PaymentTerms terms) {
+    const QSettings settings;
+    terms.payday = readint(settings, payday, 1, 31, terms.payday);
+    terms.bonusrule = readrule(settings, terms.bonusrule);
+    terms.bonusmonths[0] = readint(settings, bonusmonth1, 1, 12, terms.bonusmonths[0]);
+    terms.bonusmonths[1] = readint(settings, bonusmonth2, nomonth, 12, terms.bonusmonths[1]);
+    terms.monthstofirst =
+        readint(settings, monthstofirst, earliestfirst, latestfirst, terms.monthstofirst);
+    return terms;
+}
+
+void rememberterms(const PaymentTerms& terms) {
+    QSettings settings;
+    settings.setValue(payday, terms.payday);
+    settings.setValue(bonusrule,
+                      terms.bonusrule == BonusRule::everysixth ? everysixth : chosenmonths);
+    settings.setValue(bonusmonth1, terms.bonusmonths[0]);
+    settings.setValue(bonusmonth2, terms.bonusmonths[1]);
+    settings.setValue(monthstofirst, terms.monthstofirst);
+}
+
+}  // namespace torvika

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "terms.h"
+
+namespace torvika {
+
+// The お支払い条件 a user keeps from one run to the next, in the per-user
+// configuration: the pay day, the bonus rule and months, and how many months
+// after the contract the first payment falls. The contract date is not kept:
+// a contract is made on the day of the run.
+
+// terms with the remembered values in place of its own; a value that is
+// missing, unreadable or out of range leaves terms' own.
+PaymentTerms rememberedterms(PaymentTerms terms);
+
+void rememberterms(const PaymentTerms& terms);
+
+}  // namespace torvika

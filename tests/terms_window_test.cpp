@@ -1,0 +1,271 @@
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "mainwindow.h"
+#include "shell_testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvika {
+
+namespace {
+
+// 298,000 yen, 50,000 down, a 30,000 bonus addition, 12.5 %, 10 payments:
+// 6回ごと puts one bonus on payment 6.
+const QStringList fixture = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"10"_s, u""_s, u""_s};
+
+// The terms a user keeps, in one comparable line.
+QString kept(const PaymentTerms& t) {
+    return u"pay day %1, %2 %3/%4, first after %5"_s.arg(t.payday)
+        .arg(t.bonusrule == BonusRule::everysixth ? u"every sixth"_s : u"chosen"_s)
+        .arg(t.bonusmonths[0])
+        .arg(t.bonusmonths[1])
+        .arg(t.monthstofirst);
+}
+
+const QString defaults = kept(PaymentTerms{});
+
+CalendarDate today() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+// Runs steps in the dialog お支払い条件 once it is open, then opens it with
+// Ctrl+J from the price field: the dialog is modal, so the steps run inside
+// its own event loop. Steps that leave it open fail the test, which closes it.
+void interms(ShownWindow& app, std::function<void(QDialog*)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        // The keys go where the keyboard is, once the dialog has it.
+        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        steps(dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(app.field(inputnames[0]), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A key pressed where the keyboard is in the dialog.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// 指定月 by its access key, which clicks the option a moment later, as it
+// shows the click.
+void pickchosenmonths(QDialog* dialog) {
+    press(Qt::Key_M, Qt::AltModifier);
+    auto* option = dialog->findChild<QRadioButton*>(u"指定月"_s);
+    (void)QTest::qWaitFor([option] { return option->isChecked(); });
+}
+
+}  // namespace
+
+class TermsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownWindow> app;
+
+    QString sheet(const QString& name) { return app->field(name)->text(); }
+    QWidget* schedule() { return app->window->findChild<QWidget*>(u"お支払い予定表"_s); }
+    QString schedulecell(int row, int column) {
+        auto* table = schedule()->findChild<QTableView*>(u"予定表"_s);
+        return table->model()->index(row, column).data().toString();
+    }
+    void openschedule() {
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+    void cleanup() { app.reset(); }
+
+    // Ctrl+J from inside a field; the pay day, 指定月 and both months chosen
+    // with the keyboard; OK. The first payment in 2027年4月: 8月 is payment 5
+    // and 1月 payment 10, two bonus payments where 6回ごと gives one.
+    void theDialogByKeyboardMovesTheSheetAndTheSchedule() {
+        app->calculate(fixture);
+        QCOMPARE(sheet(u"ボーナス併用回数結果"_s), u"1"_s);
+        openschedule();
+
+        QString title;
+        QStringList names;
+        interms(*app, [&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            for (const QWidget* control : dialog->findChildren<QWidget*>())
+                if (!control->accessibleName().isEmpty()) names << control->accessibleName();
+            dialog->findChild<QDateEdit*>(u"契約日"_s)->setDate(QDate(2027, 3, 13));
+            press(Qt::Key_P, Qt::AltModifier);  // お支払い日
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            pickchosenmonths(dialog);
+            press(Qt::Key_1, Qt::AltModifier);  // ボーナス月1, 7月
+            press(Qt::Key_Down);
+            press(Qt::Key_2, Qt::AltModifier);  // ボーナス月2, 12月
+            press(Qt::Key_Home);
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+        });
+        QCOMPARE(title, u"お支払い条件"_s);
+        QCOMPARE(app->window->findChild<QAction*>(u"mnujouken"_s)->text(),
+                 u"お支払い条件(&J)..."_s);
+        names.sort();
+        QCOMPARE(names,
+                 (QStringList{u"6回ごと"_s, u"お支払い日"_s, u"ボーナス月"_s, u"ボーナス月1"_s,
+                              u"ボーナス月2"_s, u"初回お支払い月"_s, u"契約日"_s, u"指定月"_s}));
+
+        QCOMPARE(kept(app->window->state().terms), u"pay day 25, chosen 8/1, first after 1"_s);
+        QCOMPARE(sheet(u"ボーナス併用回数結果"_s), u"2"_s);
+        QStringList bonusrows;
+        for (int row = 0; row < 10; ++row)
+            if (!schedulecell(row, 4).isEmpty()) bonusrows << schedulecell(row, 1);
+        QCOMPARE(bonusrows, (QStringList{u"2027年8月"_s, u"2028年1月"_s}));
+        QVERIFY(schedule()->findChild<QLabel*>(u"計画"_s)->text().endsWith(
+            u"　毎月25日払い　ボーナス 8月・1月"_s));
+
+        // The 早見表 counts the same bonus payments.
+        app->window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+        auto* quick = app->window->findChild<QTableView*>(u"早見表"_s);
+        QVERIFY(quick);
+        const QModelIndex row10 =
+            quick->model()->match(quick->model()->index(0, 0), Qt::DisplayRole, u"10"_s).value(0);
+        QCOMPARE(quick->model()->index(row10.row(), 8).data().toString(), u"2"_s);
+
+        // The terms are not among the two lines of the settings file.
+        QVERIFY(!QFile::exists(u"torvk.inf"_s));
+    }
+
+    void escapeCancelsAndChangesNothing() {
+        app->calculate(fixture);
+        const PaymentTerms before = app->window->state().terms;
+        interms(*app, [](QDialog* dialog) {
+            press(Qt::Key_P, Qt::AltModifier);
+            press(Qt::Key_Up);
+            pickchosenmonths(dialog);
+            press(Qt::Key_Escape);
+        });
+        QVERIFY(app->window->state().terms == before);
+        QCOMPARE(sheet(u"ボーナス併用回数結果"_s), u"1"_s);
+    }
+
+    // Two bonus months in ten payments can ask more of the bonuses than the
+    // whole plan is worth, where 6回ごと's one bonus did not: the plan is gone,
+    // as after a rejected calculation, and the message says why.
+    void termsThatRefuseThePlanLeaveNone() {
+        app->calculate({u"100000"_s, u""_s, u"55000"_s, u"12.5"_s, u"10"_s, u""_s, u""_s});
+        QVERIFY(app->window->state().plan);
+        PaymentTerms chosen = defaultterms({2027, 3, 13});
+        chosen.bonusrule = BonusRule::chosenmonths;
+        app->window->applyterms(chosen);
+        QVERIFY(!app->window->state().plan);
+        QCOMPARE(app->modals.shown.size(), std::size_t(1));
+        QVERIFY(app->modals.shown.front().text.contains(u"ボーナス"_s));
+    }
+
+    // A later contract date keeps the first payment as many months after it.
+    void aNewContractDateMovesTheFirstMonthWithIt() {
+        QStringList months;
+        interms(*app, [&](QDialog* dialog) {
+            auto* first = dialog->findChild<QComboBox*>(u"初回お支払い月"_s);
+            dialog->findChild<QDateEdit*>(u"契約日"_s)->setDate(QDate(2027, 11, 30));
+            first->setCurrentIndex(2);
+            months << first->currentText();
+            dialog->findChild<QDateEdit*>(u"契約日"_s)->setDate(QDate(2028, 1, 31));
+            months << first->currentText() << first->itemText(0) << first->itemText(11);
+            press(Qt::Key_Return);
+        });
+        QCOMPARE(months,
+                 (QStringList{u"2028年2月"_s, u"2028年4月"_s, u"2028年2月"_s, u"2029年1月"_s}));
+        QCOMPARE(firstmonth(app->window->state().terms), (YearMonth{2028, 4}));
+    }
+
+    // Two runs in one folder: the second starts from what the first chose,
+    // with a contract of its own day.
+    void theTermsAreRememberedAcrossRuns() {
+        PaymentTerms chosen = defaultterms({2027, 3, 13});
+        chosen.payday = 31;
+        chosen.bonusrule = BonusRule::chosenmonths;
+        chosen.bonusmonths = {6, nomonth};
+        chosen.monthstofirst = 12;
+        app->window->applyterms(chosen);
+
+        const MainWindow second;
+        QCOMPARE(kept(second.state().terms), kept(chosen));
+        QVERIFY(second.state().terms.contract == today());
+    }
+
+    // Written by hand or by another program: whatever a value holds, the
+    // window opens with the default in its place.
+    void aDamagedConfigurationGivesTheDefaults_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text where numbers belong")
+            << QByteArray(
+                   "[terms]\npayday=abc\nbonusrule=7\nbonusmonth1=x\nbonusmonth2=1.5\n"
+                   "monthstofirst=\n")
+            << defaults;
+        QTest::newRow("numbers below their range")
+            << QByteArray("[terms]\npayday=0\nbonusmonth1=0\nbonusmonth2=-1\nmonthstofirst=0\n")
+            << defaults;
+        QTest::newRow("numbers above their range")
+            << QByteArray(
+                   "[terms]\npayday=32\nbonusmonth1=13\nbonusmonth2=13\n"
+                   "monthstofirst=13\npayday=99999999999999999999\n")
+            << defaults;
+        QTest::newRow("values of other types")
+            << QByteArray(
+                   "[terms]\npayday=@Rect(1 2 3 4)\nbonusrule=@ByteArray(chosenmonths)\n"
+                   "bonusmonth1=7, 8\nbonusmonth2=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
+                   "monthstofirst=@Invalid()\n")
+            << defaults;
+        QTest::newRow("not a settings file at all")
+            << QByteArray("\x00\xff\xfe[[[==\n\x80\x81=\x01\n[terms\npayday", 27) << defaults;
+        QTest::newRow("each value on its own: the good ones stay")
+            << QByteArray(
+                   "[terms]\npayday=31\nbonusrule=chosenmonths\nbonusmonth1=13\n"
+                   "bonusmonth2=0\nmonthstofirst=x\n")
+            << u"pay day 31, chosen 7/0, first after 1"_s;
+    }
+
+    void aDamagedConfigurationGivesTheDefaults() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        QVERIFY(QDir(app->folder.path()).mkpath(u"config/torvika"_s));
+        QFile conf(app->folder.filepath(u"config/torvika/torvika.conf"_s));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(file);
+        conf.close();
+
+        const MainWindow second;
+        QCOMPARE(kept(second.state().terms), expected);
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::TermsWindowTest)
+#include "terms_window_test.moc"
