@@ -14,4 +14,6 @@ QString planline(const Plan& p) {
         QString::fromStdString(fmtrate(p.input.rate)), QString::fromUtf8(methodname(p.method)));
 }
 
+QString noplanline() { return u"計算結果がありません。入力を確かめて計算を実行してください。"_s; }
+
 }  // namespace torvika

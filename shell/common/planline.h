@@ -13,4 +13,8 @@ QString yentext(double x);
 // form: 商品代金, 頭金, 支払回数 and 利率 with its method.
 QString planline(const Plan& plan);
 
+// What a plan window says while there is no plan: before a calculation,
+// after New and after a rejection.
+QString noplanline();
+
 }  // namespace torvika

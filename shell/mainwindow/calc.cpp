@@ -38,8 +38,9 @@ void MainWindow::calc(int fileout) {
     const PlanInput input = readinput(planstate.texts);
     const PlanResult result = computeplan(input, planstate.settings);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
-        // The sheet keeps the figures of the last plan, but they no longer
-        // answer what the inputs ask.
+        // The sheet keeps the figures of the last plan, dimmed: they no
+        // longer answer what the inputs ask.
+        sheet->dim();
         setplan(std::nullopt);
         showmessage(QString::fromStdString(rejection->message));
         // The user corrects the input the message is about.
@@ -50,7 +51,6 @@ void MainWindow::calc(int fileout) {
     }
     const Plan& plan = std::get<Plan>(result);
     sheet->showplan(plan);
-    sheetinput = input;
     setplan(plan);
 
     if (fileout == 1) {
@@ -62,28 +62,48 @@ void MainWindow::calc(int fileout) {
 }
 
 // The sheet shows its plan as the new settings compute it; no report is
-// written. The windows follow the new settings with or without a plan.
+// written. Dimmed figures answer no plan and stay as they are. The windows
+// follow the new settings with or without a plan.
 void MainWindow::applysettings(Settings settings) {
     planstate.settings = settings;
-    if (sheetinput) {
-        const PlanResult result = computeplan(*sheetinput, settings);
+    if (planstate.plan) {
+        const PlanResult result = computeplan(planstate.plan->input, settings);
         if (const Plan* plan = std::get_if<Plan>(&result)) {
             sheet->showplan(*plan);
-            if (planstate.plan) planstate.plan = *plan;
+            planstate.plan = *plan;
         }
     }
     emit planchanged(planstate);
 }
 
+// Every window that answers with an input comes this way, so an adopted
+// answer can always be taken back.
 void MainWindow::calculatewith(Input input, const QString& text) {
+    const InputTexts before = planstate.texts;
     inputs->field(input)->setText(text);
     calc(0);
+    beforeadoption = before;
+    commands.modosu->setEnabled(true);
+}
+
+void MainWindow::undoadoption() {
+    if (!beforeadoption) return;
+    inputs->settexts(*beforeadoption);
+    forgetadoption();
+    calc(0);
+}
+
+// Once the user types, the inputs are theirs again and Ctrl+Z is the
+// field's own undo.
+void MainWindow::forgetadoption() {
+    beforeadoption.reset();
+    commands.modosu->setEnabled(false);
 }
 
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
-    sheetinput.reset();
+    forgetadoption();
     setplan(std::nullopt);
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }

@@ -94,6 +94,12 @@ void MainWindow::buildmenus() {
     commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
+    commands.modosu =
+        command(this, u"mnumodosu"_s, u"元に戻す(&U)"_s, &MainWindow::mnumodosu_Click);
+    commands.modosu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    commands.modosu->setEnabled(false);  // until an answer is adopted
+    keisan->addAction(commands.modosu);
+    keisan->addSeparator();
     for (const WindowCommand& w : windowcommands) {
         // The window, once made, is kept by its command.
         auto open = [this, w, window = static_cast<PlanWindow*>(nullptr)]() mutable {
@@ -136,6 +142,8 @@ void MainWindow::mnukeisanjikou_Click() { calc(0); }
 void MainWindow::mnukeisanfile_Click() { calc(1); }
 
 void MainWindow::mnukekkacopy_Click() { copysheet(); }
+
+void MainWindow::mnumodosu_Click() { undoadoption(); }
 
 void MainWindow::mnuabout_Click() { about(); }
 
