@@ -147,8 +147,10 @@ void MainWindow::mnumodosu_Click() { undoadoption(); }
 
 void MainWindow::mnuabout_Click() { about(); }
 
-// The commands that show the plan in another form have nothing to show
-// before a calculation, after New and after a rejection; they say so.
+// The commands that act on the plan (copy, print, PDF, the windows that
+// show it in another form) have nothing to act on before a calculation,
+// after New and after a rejection, while the sheet's figures are dimmed;
+// they say so.
 bool MainWindow::needplan() {
     if (!planstate.plan) showmessage(u"先に計算を実行してください"_s);
     return planstate.plan.has_value();
