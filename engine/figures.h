@@ -32,12 +32,13 @@ enum class FigureId {
 };
 
 // One figure of a plan as the result sheet shows it: its field's object
-// name, the caption a screen reader speaks for it, its value and its
-// rendering.
+// name, the caption a screen reader speaks for it, the unit the sheet labels
+// it with (円, 回 or ％), its value and its rendering.
 struct Figure {
     FigureId id;
     const char* name;
     const char* caption;
+    const char* unit;
     double (*value)(const Plan&);
     Rendering rendering;
 };
@@ -52,5 +53,13 @@ std::string render(Rendering rendering, double value);
 inline std::string render(const Figure& figure, const Plan& plan) {
     return render(figure.rendering, figure.value(plan));
 }
+
+// The most characters the result sheet's box for a figure shows whole, set
+// in the smallest size the sheet uses for a figure too wide for its box.
+std::size_t sheetroom(FigureId id);
+// Whether every figure of the plan shows whole on the result sheet. A plan
+// that does not would fill the sheet with clipped figures, so it is not
+// offered to the user.
+bool fitssheet(const Plan& plan);
 
 }  // namespace torvika

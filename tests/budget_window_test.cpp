@@ -115,6 +115,65 @@ private slots:
         QTest::keyClick(monthly(), Qt::Key_Escape);
         QVERIFY(!budget()->isVisible());
     }
+
+    // Before a calculation the window says what the other plan windows say,
+    // and still answers from the inputs as typed; a plan takes the line away.
+    void withoutAPlanItSaysSo() {
+        app->type(quote);
+        openbudget();
+        const QString noplan = u"計算結果がありません。入力を確かめて計算を実行してください。"_s;
+        QCOMPARE(answer(u"計画"_s), noplan);
+        QVERIFY(budget()->findChild<QLabel*>(u"計画"_s)->isVisible());
+        monthly()->setText(u"10000"_s);
+        QVERIFY(button(u"この回数で計算"_s)->isEnabled());
+        QAction* calculate = app->window->findChild<QAction*>(u"mnukeisanjikou"_s);
+        calculate->trigger();
+        QVERIFY(!budget()->findChild<QLabel*>(u"計画"_s)->isVisible());
+        app->field(u"商品代金_t"_s)->setText(u"abc"_s);
+        calculate->trigger();
+        QVERIFY(budget()->findChild<QLabel*>(u"計画"_s)->isVisible());
+    }
+
+    void aBudgetThatIsNoAmountAboveZeroIsAskedFor_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QString askfor = u"月々の予算を正しく入力してください"_s;
+        QTest::newRow("letters") << u"abc"_s << askfor;
+        QTest::newRow("negative") << u"-5000"_s << askfor;
+        QTest::newRow("zero") << u"0"_s << askfor;
+        QTest::newRow("beyond every number") << u"1e999"_s << askfor;
+        QTest::newRow("empty: nothing asked yet") << u"　"_s << QString();
+    }
+
+    void aBudgetThatIsNoAmountAboveZeroIsAskedFor() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        app->calculate(quote);
+        openbudget();
+        monthly()->setText(u"10000"_s);  // an answer first, to see it go
+        monthly()->setText(typed);
+        QCOMPARE(answer(u"最少回数"_s), shown);
+        QCOMPARE(answer(u"最高代金"_s), QString());
+        QVERIFY(!button(u"この回数で計算"_s)->isEnabled());
+        QVERIFY(!button(u"この代金で計算"_s)->isEnabled());
+    }
+
+    // The highest price for this budget would be 1,797,007,158,248,612,823,040
+    // yen: more than the sheet's boxes show whole.
+    void anAnswerTheSheetCannotShowIsNotOffered() {
+        app->calculate(quote);
+        openbudget();
+        const int width = budget()->width();
+        QTest::keyClicks(monthly(), u"99999999999999999999"_s);
+        QCOMPARE(answer(u"最高代金"_s), u"表示できる範囲を超えています"_s);
+        QVERIFY(!button(u"この代金で計算"_s)->isEnabled());
+        QCOMPARE(answer(u"最少回数"_s),
+                 u"最少の支払回数　1回（1回目 250,583円、2回目以降 250,500円）"_s);
+        QVERIFY(button(u"この回数で計算"_s)->isEnabled());
+        QTest::qWait(0);  // a widening would come with the next layout pass
+        QCOMPARE(budget()->width(), width);
+        QCOMPARE(sheet(u"商品代金_t"_s), u"298000"_s);
+    }
 };
 
 }  // namespace torvika

@@ -120,7 +120,7 @@ private slots:
         const auto* keisan = app->window->findChild<QMenu*>(u"mnukeisan"_s);
         QStringList items;
         for (const QAction* a : keisan->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
-        QCOMPARE(items.mid(items.indexOf(u"お支払い予定表(&P)..."_s)),
+        QCOMPARE(items.mid(items.indexOf(u"お支払い予定表(&P)..."_s), 3),
                  (QStringList{u"お支払い予定表(&P)..."_s, u"回数別早見表(&H)..."_s,
                               u"予算から計算(&B)..."_s}));
     }

@@ -383,10 +383,18 @@ private slots:
             << u"mnuinsatsu"_s << QStringList() << QStringList{first};
         QTest::newRow("PDF before any calculation")
             << u"mnupdf"_s << QStringList() << QStringList{first};
-        // The sheet keeps the last figures, but they answer no plan.
-        QTest::newRow("PDF after a rejection")
-            << u"mnupdf"_s << QStringList{u"0"_s, u""_s, u""_s, u"12"_s, u"36"_s, u""_s, u""_s}
-            << QStringList{u"商品代金を正しく入力してください"_s, first};
+        QTest::newRow("copy before any calculation")
+            << u"mnukekkacopy"_s << QStringList() << QStringList{first};
+        // The sheet keeps the last figures, dimmed, but they answer no plan.
+        const QStringList rejected = {u"abc"_s, u""_s, u""_s, u"12"_s, u"36"_s, u""_s, u""_s};
+        const QStringList afterrejection = {u"商品代金を正しく入力してください"_s, first};
+        QTest::newRow("PDF after a rejection") << u"mnupdf"_s << rejected << afterrejection;
+        QTest::newRow("print after a rejection") << u"mnuinsatsu"_s << rejected << afterrejection;
+        QTest::newRow("copy after a rejection") << u"mnukekkacopy"_s << rejected << afterrejection;
+        QTest::newRow("schedule after a rejection")
+            << u"mnuyoteihyou"_s << rejected << afterrejection;
+        QTest::newRow("早見表 after a rejection")
+            << u"mnuhayamihyou"_s << rejected << afterrejection;
     }
 
     void commandsWithoutAPlanSayToCalculateFirst() {
@@ -397,11 +405,16 @@ private slots:
             app->calculate(bonusplan);
             app->calculate(inputs);
         }
+        QGuiApplication::clipboard()->setText(u"something else"_s);
         action(command)->trigger();
         QCOMPARE(app->modals.messages(), messages);
         QCOMPARE(app->modals.savedialogs, 0);
         QCOMPARE(app->modals.previewpages, -1);
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"something else"_s);
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(window == app->window.get() || !window->isVisible(),
+                     qPrintable(window->objectName()));
     }
 
     // The print support library is loaded by the first print, not before;
@@ -444,40 +457,35 @@ private slots:
     void copyPutsTheSheetOnTheClipboard_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("expected");
-        // Tab order: the left column top to bottom, then the right one.
+        // Tab order: the left column top to bottom, then the right one, after
+        // the count of payments. A blank figure has no unit.
         QTest::newRow("the first worked example")
             << QStringList{u"100000"_s, u"10000"_s,  u"0"_s,     u"15"_s,
                            u"12"_s,     u"200000"_s, u"400000"_s}
-            << u"①商品代金\t100,000\n"
-               u"②頭金\t10,000\n"
-               u"③残金（①－②）\t90,000\n"
-               u"分割払手数料率（％）\t8.31\n"
-               u"④分割払手数料\t7,478\n"
-               u"⑤分割支払金合計（③＋④）\t97,478\n"
-               u"⑥支払総額（①＋④）\t107,478\n"
-               u"１回目分割支払金\t8,378\n"
-               u"２回目以降の支払い回数\t11\n"
-               u"２回目以降分割支払金\t8,100\n"
-               u"ボーナス併用回数\t0\n"
-               u"ボーナス月の加算額\t\n"
-               u"年間支払額\t97,478\n"
-               u"月平均支払額\t8,123\n"
-               u"平均支払い割合\t3\n"
-               u"年収\t3,200,000\n"
-               u"平均月収\t266,667\n"_s;
-        QTest::newRow("before any calculation: every value empty")
-            << QStringList()
-            << u"①商品代金\t\n②頭金\t\n③残金（①－②）\t\n分割払手数料率（％）\t\n"
-               u"④分割払手数料\t\n⑤分割支払金合計（③＋④）\t\n⑥支払総額（①＋④）\t\n"
-               u"１回目分割支払金\t\n２回目以降の支払い回数\t\n２回目以降分割支払金\t\n"
-               u"ボーナス併用回数\t\nボーナス月の加算額\t\n年間支払額\t\n月平均支払額\t\n"
-               u"平均支払い割合\t\n年収\t\n平均月収\t\n"_s;
+            << u"支払回数\t12\t回\n"
+               u"①商品代金\t100,000\t円\n"
+               u"②頭金\t10,000\t円\n"
+               u"③残金（①－②）\t90,000\t円\n"
+               u"分割払手数料率（％）\t8.31\t％\n"
+               u"④分割払手数料\t7,478\t円\n"
+               u"⑤分割支払金合計（③＋④）\t97,478\t円\n"
+               u"⑥支払総額（①＋④）\t107,478\t円\n"
+               u"１回目分割支払金\t8,378\t円\n"
+               u"２回目以降の支払い回数\t11\t回\n"
+               u"２回目以降分割支払金\t8,100\t円\n"
+               u"ボーナス併用回数\t0\t回\n"
+               u"ボーナス月の加算額\t\t\n"
+               u"年間支払額\t97,478\t円\n"
+               u"月平均支払額\t8,123\t円\n"
+               u"平均支払い割合\t3\t％\n"
+               u"年収\t3,200,000\t円\n"
+               u"平均月収\t266,667\t円\n"_s;
     }
 
     void copyPutsTheSheetOnTheClipboard() {
         QFETCH(QStringList, inputs);
         QFETCH(QString, expected);
-        if (!inputs.isEmpty()) app->calculate(inputs);
+        app->calculate(inputs);
         QGuiApplication::clipboard()->setText(u"something else"_s);
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);

@@ -14,6 +14,10 @@ foreach(window schedule quick budget)
         LIBS shell shell_testsupport)
 endforeach()
 
+# Answers of the 早見表 and the budget window put into the main window, and
+# taken back with Ctrl+Z.
+torvika_qt_test(adoption SOURCES adoption_test.cpp LIBS shell shell_testsupport)
+
 # The 早見表's fee chart over any fees, its axes as plain values.
 torvika_qt_test(fee_chart SOURCES feechart_test.cpp LIBS shell)
 

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "figures.h"
 #include "mainwindow.h"
@@ -531,6 +532,67 @@ private slots:
         QCOMPARE(app->modals.shown.size(), std::size_t(1));
         QTRY_COMPARE(QApplication::focusWidget(), app->field(cursor));
         QCOMPARE(app->field(cursor)->selectedText(), app->field(cursor)->text());
+    }
+
+    // The figures of the last plan stay after a rejection, in the palette's
+    // disabled text colour, until a plan or New replaces them. New settings
+    // recompute a plan, never dimmed figures.
+    void aRejectionDimsTheSheetUntilTheNextPlan_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("planafter");
+        QTest::newRow("the next calculation") << u"mnukeisanjikou"_s << true;
+        QTest::newRow("New") << u"mnusinki"_s << false;
+    }
+
+    void aRejectionDimsTheSheetUntilTheNextPlan() {
+        QFETCH(QString, ending);
+        QFETCH(bool, planafter);
+        const QPalette& colours = app->window->palette();
+        const QColor dimmed = colours.color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(dimmed != colours.color(QPalette::Active, QPalette::Text));
+        auto textcolours = [&] {
+            std::set<QRgb> shown;
+            for (const auto& name : resultnames)
+                shown.insert(
+                    app->field(name)->palette().color(QPalette::Active, QPalette::Text).rgba());
+            return shown;
+        };
+        typeinputs(example);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        const std::set<QRgb> usual = textcolours();
+        QCOMPARE(usual, std::set<QRgb>{colours.color(QPalette::Active, QPalette::Text).rgba()});
+
+        retype(u"商品代金_t"_s, u"abc"_s);
+        press(u"商品代金_t"_s, Qt::Key_A);
+        QCOMPARE(app->modals.messages(), QStringList{u"商品代金を正しく入力してください"_s});
+        QCOMPARE(sheet(), examplesheet);
+        QCOMPARE(textcolours(), std::set<QRgb>{dimmed.rgba()});
+        app->window->applysettings({1, 1});
+        QCOMPARE(sheet(), examplesheet);
+        QCOMPARE(textcolours(), std::set<QRgb>{dimmed.rgba()});
+        QVERIFY(!app->window->state().plan);
+
+        retype(u"商品代金_t"_s, u"100000"_s);
+        action(ending)->trigger();
+        QCOMPARE(textcolours(), usual);
+        QCOMPARE(app->window->state().plan.has_value(), planafter);
+        QCOMPARE(app->field(u"商品代金結果"_s)->text(), planafter ? u"100,000"_s : QString());
+    }
+
+    // The rule the budget window applies before it offers an answer: every
+    // figure it lets through shows whole on the sheet. A figure as wide as
+    // its box allows, in the widest digits, fits without being cut.
+    void theSheetsRoomHoldsEveryFigureWhole() {
+        const QString family = QFontInfo(app->window->font()).family();
+        if (family != u"IPAGothic"_s && family != u"Noto Sans CJK JP"_s)
+            QSKIP("the sheet's room is measured for IPA Gothic and Noto Sans CJK JP");
+        for (const auto& f : torvika::planfigures) {
+            QString widest(qsizetype(torvika::sheetroom(f.id)), u'8');
+            for (qsizetype i = widest.size() - 4; i > 0; i -= 4) widest[i] = u',';
+            QLineEdit* box = app->field(QString::fromUtf8(f.name));
+            box->setText(widest);
+            QVERIFY2(fits(box), qPrintable(box->objectName() + u' ' + widest));
+        }
     }
 
     void enterMovesThroughTheInputsAndCalculatesAtTheEnd() {

@@ -21,4 +21,6 @@ QString termsline(const PaymentTerms& terms) {
                                         QString::fromStdString(bonusmonthstext(terms)));
 }
 
+QString noplanline() { return u"計算結果がありません。入力を確かめて計算を実行してください。"_s; }
+
 }  // namespace torvika

@@ -20,4 +20,8 @@ QString monthtext(YearMonth month);
 // 7月・12月」, or 「… ボーナス 6回ごと」.
 QString termsline(const PaymentTerms& terms);
 
+// What a plan window says while there is no plan: before a calculation,
+// after New and after a rejection.
+QString noplanline();
+
 }  // namespace torvika

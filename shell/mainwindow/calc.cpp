@@ -40,8 +40,9 @@ void MainWindow::calc(int fileout) {
     const PlanInput input = readinput(planstate.texts);
     const PlanResult result = computeplan(input, planstate.settings, planstate.terms);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
-        // The sheet keeps the figures of the last plan, but they no longer
-        // answer what the inputs ask.
+        // The sheet keeps the figures of the last plan, dimmed: they no
+        // longer answer what the inputs ask.
+        sheet->dim();
         setplan(std::nullopt);
         showmessage(QString::fromStdString(rejection->message));
         // The user corrects the input the message is about.
@@ -52,7 +53,6 @@ void MainWindow::calc(int fileout) {
     }
     const Plan& plan = std::get<Plan>(result);
     sheet->showplan(plan);
-    sheetinput = input;
     setplan(plan);
 
     if (fileout == 1) {
@@ -75,17 +75,20 @@ void MainWindow::applyterms(const PaymentTerms& terms) {
 }
 
 // The sheet shows its plan as the new settings or terms compute it; no
-// report is written. The windows follow them with or without a plan. Terms
-// may refuse a plan the old ones accepted (more bonus months leaving too
-// little for the payments): the plan is gone, as after a rejected
-// calculation, and the user is told why.
+// report is written. Dimmed figures answer no plan and stay as they are.
+// Terms may refuse a plan the old ones accepted (more bonus months leaving
+// too little for the payments): the plan is gone and its figures dimmed, as
+// after a rejected calculation, and the user is told why. The windows follow
+// the new settings and terms with or without a plan.
 void MainWindow::recompute() {
-    if (sheetinput) {
-        const PlanResult result = computeplan(*sheetinput, planstate.settings, planstate.terms);
+    if (planstate.plan) {
+        const PlanResult result =
+            computeplan(planstate.plan->input, planstate.settings, planstate.terms);
         if (const Plan* plan = std::get_if<Plan>(&result)) {
             sheet->showplan(*plan);
-            if (planstate.plan) planstate.plan = *plan;
-        } else if (planstate.plan) {
+            planstate.plan = *plan;
+        } else {
+            sheet->dim();
             planstate.plan.reset();
             showmessage(QString::fromStdString(std::get<Rejection>(result).message));
         }
@@ -93,15 +96,34 @@ void MainWindow::recompute() {
     emit planchanged(planstate);
 }
 
+// Every window that answers with an input comes this way, so an adopted
+// answer can always be taken back.
 void MainWindow::calculatewith(Input input, const QString& text) {
+    const InputTexts before = planstate.texts;
     inputs->field(input)->setText(text);
     calc(0);
+    beforeadoption = before;
+    commands.modosu->setEnabled(true);
+}
+
+void MainWindow::undoadoption() {
+    if (!beforeadoption) return;
+    inputs->settexts(*beforeadoption);
+    forgetadoption();
+    calc(0);
+}
+
+// Once the user types, the inputs are theirs again and Ctrl+Z is the
+// field's own undo.
+void MainWindow::forgetadoption() {
+    beforeadoption.reset();
+    commands.modosu->setEnabled(false);
 }
 
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
-    sheetinput.reset();
+    forgetadoption();
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here

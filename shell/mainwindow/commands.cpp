@@ -98,6 +98,12 @@ void MainWindow::buildmenus() {
     commands.jouken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
+    commands.modosu =
+        command(this, u"mnumodosu"_s, u"元に戻す(&U)"_s, &MainWindow::mnumodosu_Click);
+    commands.modosu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    commands.modosu->setEnabled(false);  // until an answer is adopted
+    keisan->addAction(commands.modosu);
+    keisan->addSeparator();
     for (const WindowCommand& w : windowcommands) {
         // The window, once made, is kept by its command.
         auto open = [this, w, window = static_cast<PlanWindow*>(nullptr)]() mutable {
@@ -144,14 +150,18 @@ void MainWindow::mnukeisanfile_Click() { calc(1); }
 
 void MainWindow::mnukekkacopy_Click() { copysheet(); }
 
+void MainWindow::mnumodosu_Click() { undoadoption(); }
+
 void MainWindow::mnuabout_Click() { about(); }
 
 void MainWindow::mnujouken_Click() {
     if (const auto chosen = runtermsdialog(this, planstate.terms)) applyterms(*chosen);
 }
 
-// The commands that show the plan in another form have nothing to show
-// before a calculation, after New and after a rejection; they say so.
+// The commands that act on the plan (copy, print, PDF, the windows that
+// show it in another form) have nothing to act on before a calculation,
+// after New and after a rejection, while the sheet's figures are dimmed;
+// they say so.
 bool MainWindow::needplan() {
     if (!planstate.plan) showmessage(u"先に計算を実行してください"_s);
     return planstate.plan.has_value();

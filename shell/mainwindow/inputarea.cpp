@@ -84,6 +84,11 @@ InputTexts InputArea::texts() const {
     return texts;
 }
 
+void InputArea::settexts(const InputTexts& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(texts[i]));
+}
+
 void InputArea::clear() {
     for (auto* field : boxes) field->clear();
 }

@@ -21,6 +21,7 @@ public:
     const std::array<QLineEdit*, 7>& fields() const { return boxes; }
     QLineEdit* field(Input input) const { return boxes[static_cast<std::size_t>(input)]; }
     InputTexts texts() const;
+    void settexts(const InputTexts& texts);
     void clear();
     QLabel* ratemethod() const { return methodlabel; }
 

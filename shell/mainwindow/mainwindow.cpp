@@ -79,17 +79,16 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
     toolbar = buildtoolbar(this, commands);
     buildstatusbar();
 
-    QList<QKeySequence> keys;
-    for (const auto* action : findChildren<QAction*>())
-        if (!action->shortcut().isEmpty()) keys << action->shortcut();
-    auto* shortcuts = new FieldShortcuts(keys, this);
+    auto* shortcuts = new FieldShortcuts(findChildren<QAction*>(), this);
     for (auto* field : inputs->fields()) field->installEventFilter(shortcuts);
     for (auto* field : sheet->taborder()) field->installEventFilter(shortcuts);
     settaborder();
     enterkeys();
-    for (auto* field : inputs->fields())
+    for (auto* field : inputs->fields()) {
         connect(field, &QLineEdit::textChanged, this,
                 [this] { planstate.texts = inputs->texts(); });
+        connect(field, &QLineEdit::textEdited, this, &MainWindow::forgetadoption);
+    }
     inputs->field(Input::price)->setFocus();
     fitwindow();
 }

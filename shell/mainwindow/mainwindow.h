@@ -32,6 +32,7 @@ struct Commands {
     QAction* keisanfile = nullptr;   // ファイル出力
     QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* jouken = nullptr;       // お支払い条件
+    QAction* modosu = nullptr;       // 元に戻す: the inputs before an answer was adopted
     QAction* about = nullptr;        // About
 };
 
@@ -55,6 +56,7 @@ public:
     void mnukeisanfile_Click();
     void mnukekkacopy_Click();
     void mnujouken_Click();
+    void mnumodosu_Click();
     void mnuabout_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
@@ -66,8 +68,8 @@ public:
     // The quote for the customer, from the plan the sheet shows.
     void printquote();
     void savequote();
-    // The sheet as lines of caption, TAB and figure, for a mail or a
-    // spreadsheet.
+    // The plan the sheet shows as lines of caption, figure and unit between
+    // TABs, for a mail or a spreadsheet.
     void copysheet();
     void refreshindicators();
 
@@ -99,8 +101,13 @@ private:
     // effect.
     void recompute();
     // For the windows that answer with an input: puts text into that input
-    // field and calculates, as Calculate does.
+    // field and calculates, as Calculate does. Until the inputs change
+    // again, 元に戻す takes the answer back.
     void calculatewith(Input input, const QString& text);
+    // Puts the inputs back as they were before the answer was adopted, and
+    // calculates.
+    void undoadoption();
+    void forgetadoption();
     void pickfirstmonth(YearMonth month);
     bool needplan();
     // 見積書の項目 for the quote of the plan on the sheet; nothing without a
@@ -111,7 +118,7 @@ private:
     void fitwindow();
 
     PlanState planstate;
-    std::optional<PlanInput> sheetinput;  // what produced the figures on the sheet
+    std::optional<InputTexts> beforeadoption;  // the inputs 元に戻す puts back
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;

@@ -144,6 +144,7 @@ ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent)
         QLineEdit*& box = boxes[figureindex(f.figure)];
         box = figurebox(this, f, figure(f.figure));
         reading.push_back(box);
+        figures.push_back(f.figure);
     }
     inlinefigure(boxes[figureindex(FigureId::feerate)], feecaption);
     inlinefigure(boxes[figureindex(FigureId::latercount)], latercaption);
@@ -153,10 +154,26 @@ ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent)
 void ResultSheet::showplan(const Plan& plan) {
     for (std::size_t i = 0; i < planfigures.size(); ++i)
         boxes[i]->setText(QString::fromStdString(torvika::render(planfigures[i], plan)));
+    settextcolour(false);
 }
+
+void ResultSheet::dim() { settextcolour(true); }
 
 void ResultSheet::clear() {
     for (auto* field : boxes) field->clear();
+    settextcolour(false);
+}
+
+// Each box keeps a palette of its own (the figures inside captions have a
+// clear background), so only its text colour is set.
+void ResultSheet::settextcolour(bool dimmed) {
+    for (auto* field : boxes) {
+        QPalette shown = field->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            shown.setColor(group, QPalette::Text,
+                           palette().color(dimmed ? QPalette::Disabled : group, QPalette::Text));
+        field->setPalette(shown);
+    }
 }
 
 }  // namespace torvika

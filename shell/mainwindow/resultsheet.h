@@ -17,14 +17,22 @@ public:
     explicit ResultSheet(QWidget* parent);
 
     void showplan(const Plan& plan);
+    // The figures stay, in the palette's disabled text colour: they no
+    // longer answer the inputs. The next plan or clear() shows them as usual.
+    void dim();
     void clear();
 
     // The boxes in reading order, left column first, which is the Tab order.
     const std::vector<QLineEdit*>& taborder() const { return reading; }
+    // Their figures, in the same order.
+    const std::vector<FigureId>& readingorder() const { return figures; }
 
 private:
+    void settextcolour(bool dimmed);
+
     std::array<QLineEdit*, planfigures.size()> boxes{};
     std::vector<QLineEdit*> reading;
+    std::vector<FigureId> figures;
 };
 
 }  // namespace torvika

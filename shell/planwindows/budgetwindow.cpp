@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "budget.h"
+#include "figures.h"
 #include "parsenum.h"
 #include "planline.h"
 #include "render.h"
@@ -38,10 +40,17 @@ QLabel* answerline(QWidget* parent, const QString& name) {
     return label;
 }
 
+// An answer the result sheet could not show whole is reported, never
+// adopted.
+bool adoptable(const std::optional<Plan>& plan) { return plan && fitssheet(*plan); }
+
+const QString toolargeline = u"表示できる範囲を超えています"_s;
+
 }  // namespace
 
 BudgetWindow::BudgetWindow(QWidget* parent)
     : PlanWindow(parent),
+      noplan(new QLabel(noplanline(), this)),
       budget(new QLineEdit(this)),
       countanswer(answerline(this, u"最少回数"_s)),
       usecount(button(this, u"この回数で計算(&N)"_s, u"この回数で計算"_s)),
@@ -62,15 +71,18 @@ BudgetWindow::BudgetWindow(QWidget* parent)
         u"メイン画面のほかの入力から求めます。"_s,
         this);
 
+    noplan->setObjectName(u"計画"_s);
+
     auto* layout = new QGridLayout(this);
-    layout->addWidget(about, 0, 0, 1, 4);
-    layout->addWidget(caption, 1, 0);
-    layout->addWidget(budget, 1, 1);
-    layout->addWidget(new QLabel(u"円"_s, this), 1, 2);
-    layout->addWidget(countanswer, 2, 0, 1, 3);
-    layout->addWidget(usecount, 2, 3);
-    layout->addWidget(priceanswer, 3, 0, 1, 3);
-    layout->addWidget(useprice, 3, 3);
+    layout->addWidget(noplan, 0, 0, 1, 4);
+    layout->addWidget(about, 1, 0, 1, 4);
+    layout->addWidget(caption, 2, 0);
+    layout->addWidget(budget, 2, 1);
+    layout->addWidget(new QLabel(u"円"_s, this), 2, 2);
+    layout->addWidget(countanswer, 3, 0, 1, 3);
+    layout->addWidget(usecount, 3, 3);
+    layout->addWidget(priceanswer, 4, 0, 1, 3);
+    layout->addWidget(useprice, 4, 3);
     layout->setColumnStretch(2, 1);
 
     // Room for the longer answers, so the window does not widen as they come.
@@ -85,34 +97,38 @@ BudgetWindow::BudgetWindow(QWidget* parent)
     answer();
 }
 
+// The answers still start from the inputs as typed; without a plan the
+// window says so, as the other plan windows do.
 void BudgetWindow::follow(const PlanState& state) {
+    noplan->setVisible(!state.plan);
     typed = readinput(state.texts);
     current = state.settings;
     terms = state.terms;
     answer();
 }
 
-// Both answers follow every edit of the budget; with no budget typed there
-// is nothing to answer yet.
+// Both answers follow every edit of the budget. With no budget typed there
+// is nothing to answer yet; a budget that is no amount above 0 gets one
+// line asking for one.
 void BudgetWindow::answer() {
-    const bool asked = !budget->text().trimmed().isEmpty();
-    const double monthly = parsenum(budget->text().toStdString());
-    fewest = asked ? fewestpayments(typed, current, monthly, terms) : std::nullopt;
-    highest = asked ? highestprice(typed, current, monthly, terms) : std::nullopt;
-    usecount->setEnabled(fewest.has_value());
-    useprice->setEnabled(highest.has_value());
-    if (!asked) {
-        countanswer->clear();
-        priceanswer->clear();
-        return;
-    }
-    if (fewest) {
-        countanswer->setText(
-            u"最少の支払回数　%1回（%2）"_s.arg(fewest->input.count).arg(payments(*fewest)));
-    } else {
-        countanswer->setText(u"この予算で収まる支払回数はありません"_s);
-    }
-    priceanswer->setText(priceline());
+    const QString text = budget->text();
+    const double monthly = parsenum(text.toStdString());
+    const bool asked = !text.trimmed().isEmpty();
+    const bool readable = std::isfinite(monthly) && monthly > 0;
+    fewest = asked && readable ? fewestpayments(typed, current, monthly, terms) : std::nullopt;
+    highest = asked && readable ? highestprice(typed, current, monthly, terms) : std::nullopt;
+    usecount->setEnabled(adoptable(fewest));
+    useprice->setEnabled(adoptable(highest));
+    countanswer->setText(!asked      ? QString()
+                         : !readable ? u"月々の予算を正しく入力してください"_s
+                                     : countline());
+    priceanswer->setText(asked && readable ? priceline() : QString());
+}
+
+QString BudgetWindow::countline() const {
+    if (!fewest) return u"この予算で収まる支払回数はありません"_s;
+    if (!adoptable(fewest)) return toolargeline;
+    return u"最少の支払回数　%1回（%2）"_s.arg(fewest->input.count).arg(payments(*fewest));
 }
 
 // The price answer holds for the count typed in the main window, so it names
@@ -123,6 +139,7 @@ QString BudgetWindow::priceline() const {
                    ? u"%1回払いでこの予算に収まる商品代金はありません"_s.arg(typed.count)
                    : u"この予算で収まる商品代金はありません"_s;
     }
+    if (!adoptable(highest)) return toolargeline;
     return u"最高の商品代金　%1（%2回払い、%3）"_s.arg(yentext(highest->input.price))
         .arg(typed.count)
         .arg(payments(*highest));

@@ -30,8 +30,7 @@ TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& t
 }
 
 void TableWindow::showsummary(const std::optional<Plan>& plan) {
-    summary->setText(plan ? planline(*plan)
-                          : u"計算結果がありません。入力を確かめて計算を実行してください。"_s);
+    summary->setText(plan ? planline(*plan) : noplanline());
     save->setEnabled(plan.has_value());
 }
 

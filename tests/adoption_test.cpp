@@ -1,0 +1,133 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "mainwindow.h"
+#include "shell_testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+// How a test puts an answer of another window into the main window.
+using Adopt = std::function<void(torvika::MainWindow&)>;
+Q_DECLARE_METATYPE(Adopt)
+
+namespace torvika {
+
+namespace {
+
+// 298,000 yen, 50,000 down, 30,000 added in bonus months, 12.5 % effective,
+// 24 payments.
+const QStringList quote = {u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s};
+
+}  // namespace
+
+// An answer of another window put into the main window's inputs is taken
+// back with Ctrl+Z, pressed in a field of the main window, as long as the
+// user has not typed since; otherwise Ctrl+Z is the field's own undo.
+class AdoptionTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownWindow> app;
+
+    QStringList inputs() {
+        QStringList texts;
+        for (const auto& name : inputnames) texts << app->field(name)->text();
+        return texts;
+    }
+    QStringList sheet() {
+        QStringList texts;
+        for (auto* box :
+             app->window->findChild<QWidget*>(u"計算結果"_s)->findChildren<QLineEdit*>())
+            texts << box->text();
+        return texts;
+    }
+    void undo(const QString& field) {
+        app->field(field)->setFocus();
+        QTest::keyClick(app->field(field), Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    static void usebudget(MainWindow& window, const QString& button) {
+        window.findChild<QAction*>(u"mnuyosan"_s)->trigger();
+        auto* budget = window.findChild<QWidget*>(u"予算から計算"_s);
+        budget->findChild<QLineEdit*>(u"月々の予算"_s)->setText(u"10000"_s);
+        QTest::mouseClick(budget->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<ShownWindow>(Settings{0, 0});
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+    void cleanup() { app.reset(); }
+
+    void ctrlZTakesBackTheAdoptedAnswer_data() {
+        QTest::addColumn<Adopt>("adopt");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("adopted");
+        QTest::newRow("予算から計算: the count")
+            << Adopt([](MainWindow& w) { usebudget(w, u"この回数で計算"_s); }) << u"支払い回数_t"_s
+            << u"20"_s;
+        QTest::newRow("予算から計算: the price")
+            << Adopt([](MainWindow& w) { usebudget(w, u"この代金で計算"_s); }) << u"商品代金_t"_s
+            << u"367076"_s;
+        QTest::newRow("回数別早見表: Enter on a row") << Adopt([](MainWindow& w) {
+            w.findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+            auto* table = w.findChild<QWidget*>(u"回数別早見表"_s)->findChild<QTableView*>();
+            QTest::keyClick(table, Qt::Key_Up);  // from 24 to 20 and 18
+            QTest::keyClick(table, Qt::Key_Up);
+            QTest::keyClick(table, Qt::Key_Return);
+        }) << u"支払い回数_t"_s << u"18"_s;
+    }
+
+    void ctrlZTakesBackTheAdoptedAnswer() {
+        QFETCH(Adopt, adopt);
+        QFETCH(QString, field);
+        QFETCH(QString, adopted);
+        app->calculate(quote);
+        const QStringList before = sheet();
+        adopt(*app->window);
+        QCOMPARE(app->field(field)->text(), adopted);
+        QVERIFY(sheet() != before);
+
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        undo(u"頭金_t"_s);  // from any field, not only the one the answer went to
+        QCOMPARE(inputs(), quote);
+        QCOMPARE(sheet(), before);
+        QCOMPARE(app->window->state().plan->input.count, 24);
+        QVERIFY(!app->window->findChild<QAction*>(u"mnumodosu"_s)->isEnabled());
+        QVERIFY(app->modals.shown.empty());
+    }
+
+    // Once the user types after adopting, the inputs are theirs: Ctrl+Z
+    // undoes the typing in the field and calculates nothing.
+    void afterTypingCtrlZIsTheFieldsOwnUndo() {
+        app->calculate(quote);
+        usebudget(*app->window, u"この回数で計算"_s);
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        const QStringList adopted = sheet();
+        QLineEdit* down = app->field(u"頭金_t"_s);
+        down->setFocus();
+        QTest::keyClick(down, Qt::Key_End);
+        QTest::keyClicks(down, u"9"_s);
+        QCOMPARE(down->text(), u"500009"_s);
+        undo(u"頭金_t"_s);
+        QCOMPARE(down->text(), u"50000"_s);
+        QCOMPARE(app->field(u"支払い回数_t"_s)->text(), u"20"_s);
+        QCOMPARE(sheet(), adopted);
+        QVERIFY(app->modals.shown.empty());
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::AdoptionTest)
+#include "adoption_test.moc"
