@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "storedint.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -30,9 +32,7 @@ QuoteFields rememberedfields() {
     QuoteFields fields;
     fields.shop = namevalue(settings, shopkey);
     fields.staff = namevalue(settings, staffkey);
-    bool ok = false;
-    const int days = settings.value(validdayskey).toInt(&ok);
-    if (ok && days >= 0 && days <= maxvaliddays) fields.validdays = days;
+    fields.validdays = storedint(settings, validdayskey, 0, maxvaliddays, fields.validdays);
     return fields;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "storedint.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -17,14 +19,6 @@ const QString monthstofirst = u"terms/monthstofirst"_s;
 const QString everysixth = u"everysixth"_s;
 const QString chosenmonths = u"chosenmonths"_s;
 
-// A hand-edited file may hold anything under a key: text, a list, a value of
-// another type. Only a whole number in range is taken.
-int readint(const QSettings& settings, const QString& key, int low, int high, int kept) {
-    bool ok = false;
-    const int value = settings.value(key).toInt(&ok);
-    return ok && value >= low && value <= high ? value : kept;
-}
-
 BonusRule readrule(const QSettings& settings, BonusRule kept) {
     const QVariant value = settings.value(bonusrule);
     if (value.typeId() != QMetaType::QString) return kept;
@@ -37,12 +31,12 @@ BonusRule readrule(const QSettings& settings, BonusRule kept) {
 
 PaymentTerms rememberedterms(PaymentTerms terms) {
     const QSettings settings;
-    terms.payday = readint(settings, payday, 1, 31, terms.payday);
+    terms.payday = storedint(settings, payday, 1, 31, terms.payday);
     terms.bonusrule = readrule(settings, terms.bonusrule);
-    terms.bonusmonths[0] = readint(settings, bonusmonth1, 1, 12, terms.bonusmonths[0]);
-    terms.bonusmonths[1] = readint(settings, bonusmonth2, nomonth, 12, terms.bonusmonths[1]);
+    terms.bonusmonths[0] = storedint(settings, bonusmonth1, 1, 12, terms.bonusmonths[0]);
+    terms.bonusmonths[1] = storedint(settings, bonusmonth2, nomonth, 12, terms.bonusmonths[1]);
     terms.monthstofirst =
-        readint(settings, monthstofirst, earliestfirst, latestfirst, terms.monthstofirst);
+        storedint(settings, monthstofirst, earliestfirst, latestfirst, terms.monthstofirst);
     return terms;
 }
 
