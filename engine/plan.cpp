@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bonusrule.h"
@@ -21,11 +22,14 @@ double roundfee(double x, Rounding round) {
     return std::trunc(x);
 }
 
-// Every figure the sheet shows, and the bonus total hidden in the payments.
+// Every figure the sheet shows, the bonus total hidden in the payments, and
+// the annual rates the 早見表 and the quote state: 1200 times a monthly rate
+// that is at most the fee over ③ (before or after its rounding).
 bool allfinite(const Plan& p) {
     for (const Figure& f : planfigures)
         if (!std::isfinite(f.value(p))) return false;
-    return std::isfinite(p.bonustotal);
+    return std::isfinite(p.bonustotal) &&
+           std::isfinite(1200 * std::max(p.feeratio, p.fee / p.remain));
 }
 
 Rejection unsuitable(RejectReason cause) {

@@ -211,6 +211,14 @@ TEST(Computeplan, UnsuitableAmountsCarryTheirCause) {
     }
 }
 
+// An add-on rate so high that the 実質年率 it stands for (1200 times the fee
+// ratio for one payment) overflows: the plan has a rate no one can state.
+TEST(Computeplan, RatesTooLargeToStateAreTooLargeToCompute) {
+    const PlanResult r = computeplan(input(2, 0, 4, 3.276e307, 1), {addon, truncate});
+    ASSERT_TRUE(std::holds_alternative<Rejection>(r));
+    EXPECT_EQ(std::get<Rejection>(r), (Rejection{RejectReason::toolarge, unsuitableMsg}));
+}
+
 TEST(Computeplan, MultiLineMessageUsesSingleCarriageReturns) {
     const std::string m = rejection(input(1000, 1000, 0, 10, 12));
     EXPECT_EQ(std::count(m.begin(), m.end(), '\r'), 3);
