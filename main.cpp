@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "desktopintegration.h"
+#include "fontstart.h"
 #include "mainwindow.h"
 #include "settings.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write must fail with its error, shown to the
     // user, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    torvika::startfontconfig();
     QApplication app(argc, argv);
     // The per-user configuration: torvika/torvika.conf in the desktop's
     // configuration folder.

@@ -28,3 +28,11 @@ torvika_qt_test(file_dialog SOURCES file_dialog_test.cpp LIBS shellcommon)
 # お支払い条件: the dialog by keyboard, the sheet and the windows following it,
 # the terms kept in the per-user configuration and a damaged one read safely.
 torvika_qt_test(terms_window SOURCES terms_window_test.cpp LIBS shell shell_testsupport)
+
+# fontconfig started the program's quicker way finds the fonts of its own
+# start.
+add_executable(font_start_tests fontstart_test.cpp ${PROJECT_SOURCE_DIR}/shell/mainwindow/fontstart.cpp)
+target_include_directories(font_start_tests PRIVATE ${PROJECT_SOURCE_DIR}/shell/mainwindow)
+target_link_libraries(font_start_tests PRIVATE Fontconfig::Fontconfig GTest::gtest_main
+    torvika_warnings)
+add_test(NAME font_start COMMAND font_start_tests)
