@@ -28,3 +28,8 @@ torvika_qt_test(file_dialog SOURCES file_dialog_test.cpp LIBS shellcommon)
 # お支払い条件: the dialog by keyboard, the sheet and the windows following it,
 # the terms kept in the per-user configuration and a damaged one read safely.
 torvika_qt_test(terms_window SOURCES terms_window_test.cpp LIBS shell shell_testsupport)
+
+# 比較表: plans added from the keyboard, adopted and removed, its CSV, copy,
+# PDF and the refusal of a fifth plan.
+torvika_qt_test(compare_window SOURCES compare_window_test.cpp LIBS shell shell_testsupport
+    DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
