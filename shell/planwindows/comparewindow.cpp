@@ -51,7 +51,9 @@ CompareWindow::CompareWindow(QWidget* parent)
     view->setWordWrap(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view->horizontalHeader()->setHighlightSections(false);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows as high as a line of figures, the buttons' row as high as they are.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->installEventFilter(this);
     auto* hint = new QLabel(
         u"列を選んで Enter キーでその案で計算、Delete キーで比較表から削除します。"_s, this);
@@ -64,7 +66,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
     layout->addLayout(controls);
-    resize(960, 640);
+    resize(900, 480);
     view->setFocus();
 
     connect(save, &QPushButton::clicked, this, &CompareWindow::savecsv);
@@ -128,6 +130,7 @@ void CompareWindow::putbuttons() {
         buttons->addWidget(adoptbutton);
         buttons->addWidget(removebutton);
         view->setIndexWidget(model->index(model->buttonrow(), column), cell);
+        view->setRowHeight(model->buttonrow(), cell->sizeHint().height());
     }
 }
 
