@@ -23,8 +23,7 @@ QuoteContent comparisoncontent(const std::vector<ComparisonRow>& rows, const Quo
                                QDate created);
 
 // Paints the page, made smaller where it would not fit.
-void paintcomparison(const QuoteContent& content, const QString& family,
-                     QPagedPaintDevice& device);
+void paintcomparison(const QuoteContent& content, const QString& family, QPagedPaintDevice& device);
 
 // The page as the bytes of a PDF, with the font family embedded.
 QByteArray comparisonpdfbytes(const QuoteContent& content, const QString& family);
