@@ -127,7 +127,9 @@ QuoteTable scheduletable(const Plan& plan) {
     return table;
 }
 
-QuoteContent opening(const QuoteFields& fields, QDate created) {
+}  // namespace
+
+QuoteContent quoteopening(const QuoteFields& fields, QDate created) {
     QuoteContent content;
     if (!fields.customer.isEmpty()) content.customer = fields.customer + u" 様"_s;
     if (!fields.shop.isEmpty()) content.from << fields.shop;
@@ -139,10 +141,8 @@ QuoteContent opening(const QuoteFields& fields, QDate created) {
     return content;
 }
 
-}  // namespace
-
 QuoteContent quotecontent(const Plan& plan, const QuoteFields& fields, QDate created) {
-    QuoteContent content = opening(fields, created);
+    QuoteContent content = quoteopening(fields, created);
     content.conditions = figurelines(plan);
     add(content.conditions, termlines(plan));
     add(content.conditions, ratelines(plan));

@@ -40,6 +40,10 @@ struct QuoteContent {
     QuoteTable table;
 };
 
+// Who a paper made on the day created is for and from, and its dates: the
+// opening of the quote and of the comparison, without conditions or table.
+QuoteContent quoteopening(const QuoteFields& fields, QDate created);
+
 // The quote of a plan made on the day created: every figure as the sheet
 // renders it, when each payment falls under the plan's terms, the rate the
 // customer must be told beside the rate the fee was computed with, the income

@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextTable>
+#include <algorithm>
 
 namespace torvika {
 
@@ -60,9 +61,10 @@ void shadecell(QTextTable* table, int row, int column) {
 
 // Who the quote is for on the left, who it is from and its dates on the
 // right, as a Japanese form sets them.
-void writeheading(QTextCursor& cursor, const QuoteContent& content, const QString& family) {
+void writeheading(QTextCursor& cursor, const QString& title, const QuoteContent& content,
+                  const QString& family) {
     cursor.setBlockFormat(blockformat(Qt::AlignHCenter, 12));
-    cursor.insertText(u"お支払いのご案内"_s, textformat(family, titlesize, true));
+    cursor.insertText(title, textformat(family, titlesize, true));
     const auto paragraph = [&](const QString& text, Qt::Alignment alignment, qreal points) {
         if (text.isEmpty()) return;
         cursor.insertBlock(blockformat(alignment, 4));
@@ -113,9 +115,44 @@ std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const 
     // clear of the page above, where the tops of their strokes would show.
     document->setDocumentMargin(4);
     QTextCursor cursor(document.get());
-    writeheading(cursor, content, family);
+    writeheading(cursor, u"お支払いのご案内"_s, content, family);
     cursor.insertBlock(blockformat(Qt::AlignLeft));
     writeconditions(cursor, content.conditions, family);
+    return document;
+}
+
+// The captions shaded down the left, the plans' figures right-aligned in
+// equal columns beside them.
+std::unique_ptr<QTextDocument> comparisondocument(const QString& title, const QuoteContent& content,
+                                                  const QString& family) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(QFont(family));
+    document->setDocumentMargin(4);
+    QTextCursor cursor(document.get());
+    writeheading(cursor, title, content, family);
+    cursor.insertBlock(blockformat(Qt::AlignLeft));
+    const QuoteTable& table = content.table;
+    const auto columns = static_cast<int>(table.headers.size());
+    // Room for a 支払期間 on one line under four plans.
+    const qreal planshare = 84.0 / std::max(1, columns - 1);
+    QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 16)};
+    for (int column = 1; column < columns; ++column)
+        widths << QTextLength(QTextLength::PercentageLength, planshare);
+    QTextTable* grid =
+        cursor.insertTable(static_cast<int>(table.rows.size()) + 1, columns, ruledtable(widths, 3));
+    const QTextCharFormat text = textformat(family, notesize);
+    for (int column = 0; column < columns; ++column) {
+        writecell(grid, 0, column, table.headers[column], textformat(family, notesize, true),
+                  Qt::AlignHCenter);
+        shadecell(grid, 0, column);
+    }
+    for (int row = 1; row < grid->rows(); ++row) {
+        const QStringList& cells = table.rows[static_cast<std::size_t>(row - 1)];
+        writecell(grid, row, 0, cells.value(0), text, Qt::AlignLeft);
+        shadecell(grid, row, 0);
+        for (int column = 1; column < columns; ++column)
+            writecell(grid, row, column, cells.value(column), text, Qt::AlignRight);
+    }
     return document;
 }
 

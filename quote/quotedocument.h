@@ -14,4 +14,9 @@ namespace torvika {
 // tablepages.h).
 std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const QString& family);
 
+// The comparison of plans as a document: the quote's opening under the title,
+// then its table (see comparepage.h).
+std::unique_ptr<QTextDocument> comparisondocument(const QString& title, const QuoteContent& content,
+                                                  const QString& family);
+
 }  // namespace torvika

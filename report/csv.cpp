@@ -40,4 +40,10 @@ std::string quickcsv(const std::vector<QuickRow>& rows) {
     return tablecsv(quickcolumns, rows, [](const QuickRow& row) -> const QuickRow& { return row; });
 }
 
+std::string comparisoncsv(const std::vector<ComparisonRow>& rows) {
+    const std::size_t plans = rows.empty() ? 0 : rows.front().figures.size();
+    return tablecsv(std::span(comparisoncolumns).first(plans + 1), rows,
+                    [](const ComparisonRow& row) -> const ComparisonRow& { return row; });
+}
+
 }  // namespace torvika

@@ -36,3 +36,8 @@ target_include_directories(font_start_tests PRIVATE ${PROJECT_SOURCE_DIR}/shell/
 target_link_libraries(font_start_tests PRIVATE Fontconfig::Fontconfig GTest::gtest_main
     torvika_warnings)
 add_test(NAME font_start COMMAND font_start_tests)
+
+# 比較表: plans added from the keyboard, adopted and removed, its CSV, copy,
+# PDF and the refusal of a fifth plan.
+torvika_qt_test(compare_window SOURCES compare_window_test.cpp LIBS shell shell_testsupport
+    DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")

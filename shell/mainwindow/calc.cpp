@@ -52,6 +52,7 @@ void MainWindow::calc(int fileout) {
         return;
     }
     const Plan& plan = std::get<Plan>(result);
+    plantexts = planstate.texts;
     sheet->showplan(plan);
     setplan(plan);
 
@@ -99,16 +100,42 @@ void MainWindow::recompute() {
 // Every window that answers with an input comes this way, so an adopted
 // answer can always be taken back.
 void MainWindow::calculatewith(Input input, const QString& text) {
-    const InputTexts before = planstate.texts;
+    const PlanSetup before = currentsetup();
     inputs->field(input)->setText(text);
     calc(0);
     beforeadoption = before;
     commands.modosu->setEnabled(true);
 }
 
+void MainWindow::adoptsetup(const PlanSetup& setup) {
+    const PlanSetup before = currentsetup();
+    putsetup(setup);
+    calc(0);
+    beforeadoption = before;
+    commands.modosu->setEnabled(true);
+}
+
+PlanSetup MainWindow::currentsetup() const {
+    return {planstate.texts, planstate.settings, planstate.terms};
+}
+
+// The settings are for this window only, as the settings dialog's OK puts
+// them; the terms are kept for the next run, as お支払い条件 keeps them.
+void MainWindow::putsetup(const PlanSetup& setup) {
+    inputs->settexts(setup.texts);
+    planstate.settings = setup.settings;
+    refreshindicators();
+    if (planstate.terms != setup.terms) {
+        planstate.terms = setup.terms;
+        rememberterms(setup.terms);
+    }
+}
+
+// An adopted plan of the 比較表 also brought its settings and terms; they go
+// back with the inputs.
 void MainWindow::undoadoption() {
     if (!beforeadoption) return;
-    inputs->settexts(*beforeadoption);
+    putsetup(*beforeadoption);
     forgetadoption();
     calc(0);
 }

@@ -113,6 +113,10 @@ void MainWindow::buildmenus() {
         action->setShortcut(QKeySequence(w.shortcut));
         keisan->addAction(action);
     }
+    commands.hikaku =
+        command(this, u"mnuhikaku"_s, u"比較表に追加(&K)"_s, &MainWindow::mnuhikaku_Click);
+    commands.hikaku->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    keisan->addAction(commands.hikaku);
     // The terms decide every figure of the sheet and the windows above.
     keisan->addSeparator();
     keisan->addAction(commands.jouken);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "plansetup.h"
 #include "planstate.h"
 
 class QAction;
@@ -10,6 +11,7 @@ class QToolBar;
 
 namespace torvika {
 
+class CompareWindow;
 class InputArea;
 class PlanWindow;
 class QuoteFieldsDialog;
@@ -33,6 +35,7 @@ struct Commands {
     QAction* kekkacopy = nullptr;    // 結果をコピー
     QAction* jouken = nullptr;       // お支払い条件
     QAction* modosu = nullptr;       // 元に戻す: the inputs before an answer was adopted
+    QAction* hikaku = nullptr;       // 比較表に追加
     QAction* about = nullptr;        // About
 };
 
@@ -57,6 +60,7 @@ public:
     void mnukekkacopy_Click();
     void mnujouken_Click();
     void mnumodosu_Click();
+    void mnuhikaku_Click();
     void mnuabout_Click();
     void Toolbar1_ButtonClick(int position);
     void Form_Activate();
@@ -71,6 +75,9 @@ public:
     // The plan the sheet shows as lines of caption, figure and unit between
     // TABs, for a mail or a spreadsheet.
     void copysheet();
+    // The plan on the sheet as the next column of the 比較表, which opens on
+    // first use.
+    void addtocomparison();
     void refreshindicators();
 
     // The one way this window tells the user something (see message.h).
@@ -107,18 +114,28 @@ private:
     // Puts the inputs back as they were before the answer was adopted, and
     // calculates.
     void undoadoption();
+    // Puts a plan of the 比較表 into the main window, its inputs, settings
+    // and terms, and calculates; 元に戻す takes it back.
+    void adoptsetup(const PlanSetup& setup);
+    PlanSetup currentsetup() const;
+    void putsetup(const PlanSetup& setup);
     void forgetadoption();
     void pickfirstmonth(YearMonth month);
     bool needplan();
     // 見積書の項目 for the quote of the plan on the sheet; nothing without a
     // plan or after キャンセル.
     std::optional<QuoteFields> askquotefields();
+    std::optional<QuoteFields> askfields();
+    // The 比較表 on paper and as a PDF, with 見積書の項目.
+    void printcomparison();
+    void savecomparison();
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
     void settaborder();
     void fitwindow();
 
     PlanState planstate;
-    std::optional<InputTexts> beforeadoption;  // the inputs 元に戻す puts back
+    InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
+    std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;
@@ -126,6 +143,7 @@ private:
     QLabel* ratepanel = nullptr;               // status-bar panel 1
     QLabel* roundpanel = nullptr;              // status-bar panel 2
     QuoteFieldsDialog* quotefields = nullptr;  // made on the first quote
+    CompareWindow* comparewindow = nullptr;    // made on the first plan compared
 };
 
 }  // namespace torvika

@@ -20,6 +20,10 @@ using namespace Qt::StringLiterals;
 
 std::optional<QuoteFields> MainWindow::askquotefields() {
     if (!needplan()) return std::nullopt;
+    return askfields();
+}
+
+std::optional<QuoteFields> MainWindow::askfields() {
     if (!quotefields) quotefields = new QuoteFieldsDialog(this);
     const auto fields = quotefields->ask();
     // This window takes the keyboard again, also where no window manager

@@ -1,0 +1,69 @@
+#include <QDate>
+
+#include "comparepage.h"
+#include "comparewindow.h"
+#include "mainwindow.h"
+#include "printmodule.h"
+#include "savebytes.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+void MainWindow::mnuhikaku_Click() { addtocomparison(); }
+
+// The plan as it was calculated: the inputs as typed then, not as edited
+// since, under the settings and terms that made it.
+void MainWindow::addtocomparison() {
+    if (!needplan()) return;
+    if (!comparewindow) {
+        comparewindow = new CompareWindow(this);
+        connect(comparewindow, &CompareWindow::adoptasked, this, &MainWindow::adoptsetup);
+        connect(comparewindow, &CompareWindow::printasked, this, &MainWindow::printcomparison);
+        connect(comparewindow, &CompareWindow::pdfasked, this, &MainWindow::savecomparison);
+    }
+    if (!comparewindow->add({plantexts, planstate.settings, planstate.plan->terms})) {
+        showmessage(u"比較できるのは4件までです"_s);
+        return;
+    }
+    comparewindow->show();
+    comparewindow->raise();
+    comparewindow->activateWindow();
+}
+
+// The comparison goes on paper without a plan on the sheet: its plans are
+// its own.
+void MainWindow::printcomparison() {
+    const auto fields = askfields();
+    comparewindow->activateWindow();
+    if (!fields) return;
+    const auto preview = loadpreview();
+    if (const auto* error = std::get_if<QString>(&preview)) {
+        showmessage(*error);
+        return;
+    }
+    const QuoteContent content =
+        comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
+    const QString family = japanesefont().family();
+    std::get<PreviewPages>(preview)(
+        comparisonpagelayout(), comparisontitle(),
+        [&](QPagedPaintDevice& device, bool) {
+            paintcomparison(content, family, device);
+            return true;
+        },
+        comparewindow);
+}
+
+void MainWindow::savecomparison() {
+    const auto fields = askfields();
+    comparewindow->activateWindow();
+    if (!fields) return;
+    const QuoteContent content =
+        comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
+    savebytes(comparewindow, u"PDFに保存"_s, comparisontitle() + u".pdf"_s, u"PDF (*.pdf)"_s,
+              [&]() -> std::optional<std::string> {
+                  return comparisonpdfbytes(content, japanesefont().family()).toStdString();
+              });
+}
+
+}  // namespace torvika

@@ -1,0 +1,244 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "comparewindow.h"
+#include "mainwindow.h"
+#include "pdfreader.h"
+#include "shell_testsupport.h"
+#include "testfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvika {
+
+namespace {
+
+// The three plans of the engine's fixture, under terms of a contract made on
+// 10 April 2026: 300,000 over 24 at 12 %; with 60,000 down, 20,000 in July
+// and December, 6 % add-on over 36; over a single payment, with incomes.
+const QStringList plan1 = {u"300000"_s, u""_s, u""_s, u"12"_s, u"24"_s, u""_s, u""_s};
+const QStringList plan2 = {u"300000"_s, u"60000"_s, u"20000"_s, u"6"_s, u"36"_s, u""_s, u""_s};
+const QStringList plan3 = {u"300000"_s, u""_s, u""_s, u"12"_s, u"1"_s, u"250000"_s, u"500000"_s};
+
+const PaymentTerms april = defaultterms({2026, 4, 10});
+
+PaymentTerms chosenmonths() {
+    PaymentTerms terms = april;
+    terms.bonusrule = BonusRule::chosenmonths;
+    return terms;
+}
+
+}  // namespace
+
+// 計算 → 比較表に追加 (Ctrl+K) sets the plan on the sheet beside the others;
+// the 比較表 adopts, removes, saves, copies and prints them.
+class CompareWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownWindow> app;
+
+    CompareWindow* compare() const { return app->window->findChild<CompareWindow*>(); }
+    QTableView* table() const { return compare()->table(); }
+    QString cell(int row, int column) const {
+        return table()->model()->index(row, column).data().toString();
+    }
+    int rowof(const QString& caption) const {
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            if (table()->model()->headerData(row, Qt::Vertical).toString() == caption) return row;
+        return -1;
+    }
+    QStringList inputs() const {
+        QStringList texts;
+        for (const auto& name : inputnames) texts << app->field(name)->text();
+        return texts;
+    }
+
+    // A window's shortcuts act once it is the active one, after a message
+    // box too.
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
+    void calculate(const QStringList& texts) {
+        activate(app->window.get());
+        app->calculate(texts);
+    }
+
+    // Ctrl+K from inside a field, the cursor at its start, where a line
+    // edit would delete the line.
+    void addbykeyboard() {
+        activate(app->window.get());
+        QLineEdit* price = app->field(inputnames[0]);
+        price->setFocus();
+        price->setCursorPosition(0);
+        const QString before = price->text();
+        QTest::keyClick(price, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(price->text(), before);
+    }
+
+    void calculateandadd(const QStringList& texts, Settings settings, const PaymentTerms& terms) {
+        app->window->applysettings(settings);
+        app->window->applyterms(terms);
+        calculate(texts);
+        addbykeyboard();
+    }
+
+    void addthree() {
+        calculateandadd(plan1, {0, 0}, april);
+        calculateandadd(plan2, {1, 0}, chosenmonths());
+        calculateandadd(plan3, {0, 0}, april);
+        QCOMPARE(table()->model()->columnCount(), 3);
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<ShownWindow>(Settings{0, 0});
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+    void cleanup() { app.reset(); }
+
+    // The plan as it was calculated goes in, not the inputs typed since; a
+    // column is chosen with the arrow keys, Enter adopts it with its
+    // settings and terms, Ctrl+Z takes that back, Delete removes one.
+    void addAdoptAndRemoveByKeyboard() {
+        calculateandadd(plan1, {0, 0}, april);
+        QTRY_COMPARE(QApplication::activeWindow(), compare());
+        QCOMPARE(compare()->windowTitle(), u"比較表"_s);
+        calculateandadd(plan2, {1, 0}, chosenmonths());
+        app->window->applysettings({0, 0});
+        app->window->applyterms(april);
+        calculate(plan3);
+        app->field(u"頭金_t"_s)->setText(u"1000"_s);  // typed, not calculated
+        addbykeyboard();
+        QCOMPARE(table()->model()->columnCount(), 3);
+        QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), u"案3"_s);
+        QCOMPARE(cell(rowof(u"頭金"_s), 2), QString());
+        QCOMPARE(cell(rowof(u"分割払手数料"_s), 1), u"14,400 (\u221224,529)"_s);
+        QCOMPARE(cell(rowof(u"ボーナス月"_s), 1), u"7月・12月"_s);
+        QCOMPARE(cell(rowof(u"利率計算方式"_s), 1), u"アドオン"_s);
+
+        // The last one added has the keyboard; Left goes to 案2.
+        activate(compare());
+        table()->setFocus();
+        QCOMPARE(table()->currentIndex().column(), 2);
+        QTest::keyClick(table(), Qt::Key_Left);
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(inputs(), plan2);
+        QCOMPARE(app->window->state().settings, (Settings{1, 0}));
+        QCOMPARE(app->window->state().terms, chosenmonths());
+        QCOMPARE(app->window->state().plan->fee, 14400);
+        QCOMPARE(app->window->findChild<QLineEdit*>(u"分割手数料結果"_s)->text(), u"14,400"_s);
+
+        activate(app->window.get());
+        app->field(u"商品代金_t"_s)->setFocus();
+        QTest::keyClick(app->field(u"商品代金_t"_s), Qt::Key_Z, Qt::ControlModifier);
+        QStringList edited = plan3;
+        edited[1] = u"1000"_s;
+        QCOMPARE(inputs(), edited);
+        QCOMPARE(app->window->state().settings, (Settings{0, 0}));
+        QCOMPARE(app->window->state().terms, april);
+
+        activate(compare());
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Home);
+        QTest::keyClick(table(), Qt::Key_Left);
+        QCOMPARE(table()->currentIndex().column(), 0);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        // 案2 is 案1 now, and the others are measured against it.
+        QCOMPARE(table()->model()->columnCount(), 2);
+        QCOMPARE(cell(rowof(u"分割払手数料"_s), 0), u"14,400"_s);
+        QCOMPARE(cell(rowof(u"分割払手数料"_s), 1), u"2,999 (\u221211,401)"_s);
+        QCOMPARE(compare()->setups().front().settings, (Settings{1, 0}));
+
+        // The buttons under a column do the same.
+        QTest::mouseClick(compare()->findChild<QPushButton*>(u"この案で計算_2"_s), Qt::LeftButton);
+        QCOMPARE(inputs(), plan3);
+        QTest::mouseClick(compare()->findChild<QPushButton*>(u"削除_1"_s), Qt::LeftButton);
+        QCOMPARE(table()->model()->columnCount(), 1);
+        QCOMPARE(cell(rowof(u"支払回数"_s), 0), u"1"_s);
+        QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
+    }
+
+    // The CSV is the engine's for the same plans, byte for byte; the copy
+    // is what the window shows, differences and all.
+    void csvAndCopy() {
+        addthree();
+        activate(compare());
+        app->modals.savepath = app->folder.filepath(u"compare.csv"_s);
+        QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(app->modals.savedialogs, 1);
+        const std::string expected =
+            readfile(std::filesystem::path(TORVIKA_FIXTURES) / "compare-three.csv");
+        QVERIFY(!expected.empty());
+        QCOMPARE(readfile(app->modals.savepath.toStdString()), expected);
+
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 19);  // the header, 17 rows and the end of the last
+        QCOMPARE(lines[0], u"\t案1\t案2\t案3"_s);
+        QCOMPARE(lines[rowof(u"1回目"_s) + 1],
+                 u"1回目\t14,629\t4,900 (\u22129,729)\t302,999 (+288,370)"_s);
+        QVERIFY(app->modals.messages().isEmpty());
+    }
+
+    // One landscape page: the quote's fields over the table, every caption
+    // with every figure as the window shows it.
+    void pdfStatesEveryFigure() {
+        addthree();
+        app->modals.quotefields = [](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(u"お客様名"_s)->setText(u"山田太郎"_s);
+            dialog->accept();
+        };
+        const QString pdf = app->folder.filepath(u"compare.pdf"_s);
+        app->modals.savepath = pdf;
+        QTest::mouseClick(compare()->findChild<QPushButton*>(u"PDFに保存"_s), Qt::LeftButton);
+        QCOMPARE(app->modals.quotefieldsdialogs, 1);
+        QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
+        QCOMPARE(pdfpages(pdf), 1);
+        const QString text = pdftext(pdf, 1);
+        QStringList lines = {u"お支払いプランの比較"_s, u"山田太郎 様"_s,
+                             u"作成日 "_s + QDate::currentDate().toString(u"yyyy年M月d日"_s),
+                             u"案1 案2 案3"_s};
+        for (int row = 0; row < table()->model()->rowCount() - 1; ++row) {
+            QStringList cells = {table()->model()->headerData(row, Qt::Vertical).toString()};
+            for (int column = 0; column < 3; ++column) cells << cell(row, column);
+            lines << cells.join(u' ');
+        }
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(missingline(text, lines), QString());
+    }
+
+    // Nothing is made before it is needed; without a plan there is nothing
+    // to add; a fifth plan is refused and the four stay.
+    void noPlanAndTheFifthRefused() {
+        QVERIFY(!compare());
+        addbykeyboard();
+        QCOMPARE(app->modals.messages(), QStringList{u"先に計算を実行してください"_s});
+        QVERIFY(!compare());
+
+        calculate(plan1);
+        for (int i = 0; i < 4; ++i) addbykeyboard();
+        QVERIFY(compare());
+        QCOMPARE(table()->model()->columnCount(), 4);
+        addbykeyboard();
+        QCOMPARE(app->modals.messages().last(), u"比較できるのは4件までです"_s);
+        QCOMPARE(table()->model()->columnCount(), 4);
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::CompareWindowTest)
+#include "compare_window_test.moc"
