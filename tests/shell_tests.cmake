@@ -28,3 +28,9 @@ torvika_qt_test(file_dialog SOURCES file_dialog_test.cpp LIBS shellcommon)
 # お支払い条件: the dialog by keyboard, the sheet and the windows following it,
 # the terms kept in the per-user configuration and a damaged one read safely.
 torvika_qt_test(terms_window SOURCES terms_window_test.cpp LIBS shell shell_testsupport)
+
+# The customer's file through the window: saved and opened with the file
+# dialogs, damaged files refused, the recent files and the title by keyboard.
+torvika_qt_test(quotefile_window SOURCES quotefile_window_test.cpp
+    LIBS shell shell_testsupport quotefile
+    DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
