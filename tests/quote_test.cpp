@@ -126,8 +126,10 @@ private slots:
         const auto* file = app->window->findChild<QMenu*>(u"mnufile"_s);
         QStringList items;
         for (const QAction* a : file->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
-        QCOMPARE(items, (QStringList{u"新規作成(&N)"_s, u"設定(&S)"_s, u"-"_s, u"印刷(&P)..."_s,
-                                     u"PDFに保存(&D)..."_s, u"Torvikaの終了(&X)"_s}));
+        QCOMPARE(items,
+                 (QStringList{u"新規作成(&N)"_s, u"見積を開く(&O)..."_s, u"見積を保存(&V)..."_s,
+                              u"最近使った見積(&R)"_s, u"-"_s, u"設定(&S)"_s, u"-"_s,
+                              u"印刷(&P)..."_s, u"PDFに保存(&D)..."_s, u"Torvikaの終了(&X)"_s}));
         QCOMPARE(action(u"mnuinsatsu"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
         const auto* keisan = app->window->findChild<QMenu*>(u"mnukeisan"_s);
         items.clear();

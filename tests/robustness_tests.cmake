@@ -9,3 +9,10 @@ target_compile_definitions(robustness_tests PRIVATE TORVIKA_FUZZ_DIR="${PROJECT_
     # keeps that run as short as the normal one.
     $<$<BOOL:${TORVIKA_SANITIZE}>:TORVIKA_STRESS_PLANS=200000>)
 add_test(NAME robustness COMMAND robustness_tests)
+
+# The customer's file's seeds and found inputs, where the toolkit's core is
+# built.
+if(TARGET quotefilechecks)
+    target_sources(robustness_tests PRIVATE robustness_quotefile_test.cpp)
+    target_link_libraries(robustness_tests PRIVATE quotefilechecks)
+endif()

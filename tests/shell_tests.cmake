@@ -41,3 +41,9 @@ add_test(NAME font_start COMMAND font_start_tests)
 # PDF and the refusal of a fifth plan.
 torvika_qt_test(compare_window SOURCES compare_window_test.cpp LIBS shell shell_testsupport
     DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+
+# The customer's file through the window: saved and opened with the file
+# dialogs, damaged files refused, the recent files and the title by keyboard.
+torvika_qt_test(quotefile_window SOURCES quotefile_window_test.cpp
+    LIBS shell shell_testsupport quotefile
+    DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")

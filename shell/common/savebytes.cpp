@@ -9,15 +9,18 @@
 
 namespace torvika {
 
-void savebytes(QWidget* parent, const QString& title, const QString& suggested,
-               const QString& filter,
-               const std::function<std::optional<std::string>()>& makebytes) {
+QString savebytes(QWidget* parent, const QString& title, const QString& suggested,
+                  const QString& filter,
+                  const std::function<std::optional<std::string>()>& makebytes) {
     const QString path = choosefile(parent, QFileDialog::AcceptSave, title, suggested, filter);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
     const std::optional<std::string> bytes = makebytes();
-    if (!bytes) return;
-    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), *bytes))
+    if (!bytes) return {};
+    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), *bytes)) {
         showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
+        return {};
+    }
+    return path;
 }
 
 }  // namespace torvika

@@ -153,6 +153,7 @@ void MainWindow::newform() {
     forgetadoption();
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
+    showtitle({});
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
 

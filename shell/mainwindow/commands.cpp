@@ -78,7 +78,19 @@ void MainWindow::buildmenus() {
     commands.pdf = command(this, u"mnupdf"_s, u"PDFに保存(&D)..."_s, &MainWindow::mnupdf_Click);
     commands.syuryou =
         command(this, u"mnusyuryou"_s, u"Torvikaの終了(&X)"_s, &MainWindow::mnusyuryou_Click);
-    file->addActions({commands.sinki, commands.settei});
+    commands.hiraku =
+        command(this, u"mnuhiraku"_s, u"見積を開く(&O)..."_s, &MainWindow::mnuhiraku_Click);
+    commands.hiraku->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    commands.hozon =
+        command(this, u"mnuhozon"_s, u"見積を保存(&V)..."_s, &MainWindow::mnuhozon_Click);
+    commands.hozon->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addActions({commands.sinki, commands.hiraku, commands.hozon});
+    // Filled each time it opens, so that start-up reads no list of files.
+    commands.saikin = file->addMenu(u"最近使った見積(&R)"_s);
+    commands.saikin->setObjectName(u"mnusaikin"_s);
+    connect(commands.saikin, &QMenu::aboutToShow, this, &MainWindow::fillrecent);
+    file->addSeparator();
+    file->addAction(commands.settei);
     file->addSeparator();
     file->addActions({commands.insatsu, commands.pdf, commands.syuryou});
 

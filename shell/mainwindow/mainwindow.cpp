@@ -61,7 +61,7 @@ QFont japanesefont() {
 MainWindow::MainWindow(Settings settings, QWidget* parent)
     : QMainWindow(parent), planstate{std::nullopt, {}, settings, startterms()} {
     setObjectName(u"main"_s);
-    setWindowTitle(u"Torvika Ver2.00"_s);
+    showtitle({});
     // Fixed single border: can be minimised and closed, never maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 namespace torvika {
@@ -17,6 +18,7 @@ class PlanWindow;
 class QuoteFieldsDialog;
 class ResultSheet;
 struct QuoteFields;
+struct SavedQuote;
 
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
@@ -26,6 +28,9 @@ QFont japanesefont();
 // of them again.
 struct Commands {
     QAction* sinki = nullptr;        // 新規作成
+    QAction* hiraku = nullptr;       // 見積を開く
+    QAction* hozon = nullptr;        // 見積を保存
+    QMenu* saikin = nullptr;         // 最近使った見積
     QAction* settei = nullptr;       // 設定
     QAction* insatsu = nullptr;      // 印刷
     QAction* pdf = nullptr;          // PDFに保存
@@ -51,6 +56,8 @@ public:
 
     // Event procedures of the menu bar and the toolbar.
     void mnusinki_Click();
+    void mnuhiraku_Click();
+    void mnuhozon_Click();
     void mnusettei_Click();
     void mnuinsatsu_Click();
     void mnupdf_Click();
@@ -79,6 +86,10 @@ public:
     // first use.
     void addtocomparison();
     void refreshindicators();
+    // The customer's file: what is typed and shown, with the settings, the
+    // terms and the quote's fields, saved to path and opened again.
+    void openquote(const QString& path);
+    void savequotefile();
 
     // The one way this window tells the user something (see message.h).
     void showmessage(const QString& text);
@@ -130,6 +141,17 @@ private:
     void printcomparison();
     void savecomparison();
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
+    // 見積書の項目 as last accepted, or as remembered before the first quote.
+    QuoteFields currentfields() const;
+    SavedQuote quotetosave() const;
+    // The figures now on the sheet against those saved: one message for all
+    // that differ.
+    void comparefigures(const SavedQuote& quote);
+    void fillrecent();
+    void openrecent(const QString& path);
+    // 「Torvika - {name}」 while a customer's file is in the window; the
+    // program's own title without one.
+    void showtitle(const QString& quotepath);
     void settaborder();
     void fitwindow();
 

@@ -27,6 +27,11 @@ public:
     // The next customer's quote starts without the last one's name, product
     // and remarks.
     void forgetcustomer();
+    // As last accepted: what a quote and the customer's file state.
+    const QuoteFields& current() const { return accepted; }
+    // A customer's file's fields in place of those accepted, shown the next
+    // time; the shop's remembered fields change only with the next OK.
+    void takefields(const QuoteFields& fields) { accepted = fields; }
 
 private:
     void fill(const QuoteFields& fields);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <array>
+#include <string>
+
+#include "figures.h"
+#include "modes.h"
+#include "planinput.h"
+#include "quotefields.h"
+#include "terms.h"
+
+namespace torvika {
+
+// The 17 figures as the result sheet showed them, in the order of FigureId.
+using SheetTexts = std::array<std::string, planfigures.size()>;
+
+// A quote as the customer's file keeps it: what was typed, the settings and
+// terms it was computed under, who it was for, the figures it showed and
+// when it was saved.
+struct SavedQuote {
+    InputTexts texts;
+    Settings settings;
+    PaymentTerms terms;
+    QuoteFields fields;
+    SheetTexts results;
+    QDateTime saved;
+
+    bool operator==(const SavedQuote&) const = default;
+};
+
+}  // namespace torvika

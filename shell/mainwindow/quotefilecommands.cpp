@@ -1,0 +1,159 @@
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "filedialog.h"
+#include "inputarea.h"
+#include "mainwindow.h"
+#include "quotefieldsdialog.h"
+#include "quotefile.h"
+#include "recentquotes.h"
+#include "rememberedfields.h"
+#include "resultsheet.h"
+#include "savebytes.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString quotefilter = u"見積ファイル (*.torvika)"_s;
+
+// The file's bytes, or why they cannot be read. Only a plain file is read:
+// a pipe or a device could hold the window for good. Beyond the largest
+// quote nothing more is read.
+std::variant<QByteArray, QString> filebytes(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return u"ファイルが見つかりません"_s;
+    if (!info.isFile()) return u"フォルダーや特殊なファイルは開けません"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    const QByteArray bytes = file.read(maxquotefilesize + 1);
+    if (file.error() != QFileDevice::NoError) return file.errorString();
+    return bytes;
+}
+
+std::variant<SavedQuote, QString> readquote(const QString& path) {
+    const auto bytes = filebytes(path);
+    if (const QString* reason = std::get_if<QString>(&bytes)) return *reason;
+    return readquotefile(std::get<QByteArray>(bytes));
+}
+
+// The time of saving with its offset from UTC, so that the file says when
+// it was saved wherever it is read.
+QDateTime now() {
+    const QDateTime local = QDateTime::currentDateTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc());
+}
+
+}  // namespace
+
+void MainWindow::mnuhiraku_Click() {
+    const QString path =
+        choosefile(this, QFileDialog::AcceptOpen, u"見積を開く"_s, QString(), quotefilter);
+    // The keyboard comes back to the window, also where no window manager
+    // hands it back.
+    activateWindow();
+    if (!path.isEmpty()) openquote(path);
+}
+
+void MainWindow::mnuhozon_Click() { savequotefile(); }
+
+// Everything is checked before anything changes: a file that cannot be
+// used leaves the window as it was. The settings and terms are the
+// customer's, for this window only: neither torvk.inf nor the terms kept
+// for the next run change.
+void MainWindow::openquote(const QString& path) {
+    const auto read = readquote(path);
+    if (const QString* reason = std::get_if<QString>(&read)) {
+        showmessage(u"%1 を開けませんでした\n%2"_s.arg(QFileInfo(path).fileName(), *reason));
+        return;
+    }
+    const SavedQuote& quote = std::get<SavedQuote>(read);
+    inputs->settexts(quote.texts);
+    sheet->clear();
+    forgetadoption();
+    planstate.settings = quote.settings;
+    planstate.terms = quote.terms;
+    refreshindicators();
+    if (!quotefields) quotefields = new QuoteFieldsDialog(this);
+    quotefields->takefields(quote.fields);
+    showtitle(path);
+    rememberrecent(path);
+    calc(0);
+    if (planstate.plan) comparefigures(quote);
+}
+
+// The quote as typed and as the sheet shows it. Without a plan there is no
+// quote to keep: the user is told, as for printing.
+void MainWindow::savequotefile() {
+    if (!needplan()) return;
+    const SavedQuote quote = quotetosave();
+    const QString path =
+        savebytes(this, u"見積を保存"_s, quotefilename(quote.fields.customer, QDate::currentDate()),
+                  quotefilter, [&quote] { return quotefilebytes(quote).toStdString(); });
+    activateWindow();
+    if (path.isEmpty()) return;
+    showtitle(path);
+    rememberrecent(path);
+}
+
+QuoteFields MainWindow::currentfields() const {
+    return quotefields ? quotefields->current() : rememberedfields();
+}
+
+SavedQuote MainWindow::quotetosave() const {
+    SavedQuote quote{
+        planstate.texts, planstate.settings, planstate.terms, currentfields(), {}, now()};
+    for (std::size_t i = 0; i < planfigures.size(); ++i)
+        quote.results[i] = torvika::render(planfigures[i], *planstate.plan);
+    return quote;
+}
+
+// A figure can change with the program's rules; the user learns which,
+// while the sheet shows the figures of today.
+void MainWindow::comparefigures(const SavedQuote& quote) {
+    const auto shown = [](const std::string& text) {
+        return text.empty() ? u"（空欄）"_s : QString::fromStdString(text);
+    };
+    QStringList lines;
+    for (std::size_t i = 0; i < planfigures.size(); ++i) {
+        const std::string today = torvika::render(planfigures[i], *planstate.plan);
+        if (today == quote.results[i]) continue;
+        lines << u"%1: 保存時 %2 → 今回 %3"_s.arg(QString::fromUtf8(planfigures[i].caption),
+                                                  shown(quote.results[i]), shown(today));
+    }
+    if (!lines.isEmpty()) showmessage(u"保存時と計算結果が異なります\n"_s + lines.join(u'\n'));
+}
+
+void MainWindow::fillrecent() {
+    commands.saikin->clear();
+    const QStringList paths = recentquotes();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString name = QFileInfo(paths[i]).fileName();
+        QAction* entry =
+            commands.saikin->addAction(u"&%1 %2"_s.arg(i + 1).arg(name.replace(u'&', u"&&"_s)));
+        entry->setStatusTip(paths[i]);
+        connect(entry, &QAction::triggered, this, [this, path = paths[i]] { openrecent(path); });
+    }
+    if (paths.isEmpty()) commands.saikin->addAction(u"（なし）"_s)->setEnabled(false);
+}
+
+void MainWindow::openrecent(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        openquote(path);
+        return;
+    }
+    forgetrecent(path);
+    showmessage(
+        u"%1 が見つからないため、最近使った見積から外しました"_s.arg(QFileInfo(path).fileName()));
+}
+
+void MainWindow::showtitle(const QString& quotepath) {
+    setWindowTitle(quotepath.isEmpty() ? u"Torvika Ver2.00"_s
+                                       : u"Torvika - "_s + QFileInfo(quotepath).completeBaseName());
+}
+
+}  // namespace torvika

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+namespace torvika {
+
+// 最近使った見積: the customer's files last opened or saved, newest first,
+// kept in the per-user configuration. Read only when asked for, never at
+// start-up.
+
+// At most eight paths; a hand-edited value that is no list of paths gives
+// what can be read of it.
+QStringList recentquotes();
+// path first, once, and the oldest beyond eight dropped.
+void rememberrecent(const QString& path);
+void forgetrecent(const QString& path);
+
+}  // namespace torvika

@@ -1,0 +1,292 @@
+// The customer's file through the real window: saved and opened with the
+// real file dialogs, the figures compared, damaged files refused, the
+// recent files and the title by keyboard.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+#include "figures.h"
+#include "mainwindow.h"
+#include "quotefile.h"
+#include "recentquotes.h"
+#include "shell_testsupport.h"
+#include "testfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace torvika {
+
+namespace {
+
+const QString fixtures = QString::fromUtf8(TORVIKA_FIXTURES);
+
+// The fixture file: 298,000 yen, 50,000 down, 30,000 bonus, 12.5 %, 24
+// payments, 7月・12月, rounded half up, for 山田 太郎, with the figures
+// this program computes for it.
+QByteArray fixturebytes() {
+    QFile file(fixtures + u"/quote-chosenmonths.torvika"_s);
+    (void)file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+SavedQuote fixturequote() { return std::get<SavedQuote>(readquotefile(fixturebytes())); }
+
+QString writequote(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    (void)file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+// The fixture with one text changed.
+QByteArray changed(const QString& from, const QString& to) {
+    QByteArray bytes = fixturebytes();
+    return bytes.replace(from.toUtf8(), to.toUtf8());
+}
+
+QString today() { return QDate::currentDate().toString(u"yyyyMMdd"_s); }
+
+}  // namespace
+
+class QuoteFileWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShownWindow> app;
+
+    QWidget* pricefield() { return app->field(inputnames[0]); }
+
+    QStringList texts() {
+        QStringList texts;
+        for (const QString& name : inputnames) texts << app->field(name)->text();
+        return texts;
+    }
+
+    // Everything a damaged file must leave as it was, in one comparable list.
+    QStringList windowstate() {
+        QStringList state = texts();
+        for (const Figure& f : planfigures) state << app->field(QString::fromUtf8(f.name))->text();
+        for (const QString& panel : {u"ステータスバー_1"_s, u"ステータスバー_2"_s})
+            state << app->window->findChild<QLabel*>(panel)->text();
+        const PaymentTerms& t = app->window->state().terms;
+        state << u"%1-%2-%3 %4 %5 %6 %7/%8"_s.arg(t.contract.year)
+                     .arg(t.contract.month)
+                     .arg(t.contract.day)
+                     .arg(t.monthstofirst)
+                     .arg(t.payday)
+                     .arg(static_cast<int>(t.bonusrule))
+                     .arg(t.bonusmonths[0])
+                     .arg(t.bonusmonths[1]);
+        state << app->window->windowTitle();
+        return state;
+    }
+
+    void open(const QString& path) {
+        app->modals.savepath = path;
+        QTest::keyClick(pricefield(), Qt::Key_O, Qt::ControlModifier);
+        // The next keys go to the window once it has the keyboard again.
+        (void)QTest::qWaitForWindowActive(app->window.get());
+    }
+
+    void save(const QString& path) {
+        app->modals.savepath = path;
+        QTest::keyClick(pricefield(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        (void)QTest::qWaitForWindowActive(app->window.get());
+    }
+
+    // Alt+F: the file menu, open and with the keyboard.
+    QWidget* filemenu() {
+        // The window has the keyboard back after the last message box.
+        (void)QTest::qWaitForWindowActive(app->window.get());
+        QTest::keyClick(pricefield(), Qt::Key_F, Qt::AltModifier);
+        [] { QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }();
+        return QApplication::activePopupWidget();
+    }
+
+    // Alt+F, R, then the entry's number, as a user opens a recent file.
+    // Returns the entries the submenu showed.
+    QStringList openrecent(Qt::Key number) {
+        QWidget* file = filemenu();
+        QTest::keyClick(file, Qt::Key_R);
+        [&] { QTRY_VERIFY(QApplication::activePopupWidget() != file); }();
+        auto* recent = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList entries;
+        for (const QAction* a : recent->actions()) entries << a->text();
+        QTest::keyClick(recent, number);
+        return entries;
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+    }
+
+    void cleanup() { app.reset(); }
+
+    void theCommandsFollowNewInTheFileMenu() {
+        const auto* file = app->window->findChild<QMenu*>(u"mnufile"_s);
+        QStringList items;
+        for (const QAction* a : file->actions()) items << (a->isSeparator() ? u"-"_s : a->text());
+        QCOMPARE(items.mid(0, 5),
+                 (QStringList{u"新規作成(&N)"_s, u"見積を開く(&O)..."_s, u"見積を保存(&V)..."_s,
+                              u"最近使った見積(&R)"_s, u"-"_s}));
+        QCOMPARE(app->window->findChild<QAction*>(u"mnuhiraku"_s)->shortcut(),
+                 QKeySequence(u"Ctrl+O"_s));
+        QCOMPARE(app->window->findChild<QAction*>(u"mnuhozon"_s)->shortcut(),
+                 QKeySequence(u"Ctrl+Shift+S"_s));
+    }
+
+    // Opened: the texts, the settings on the status bar, the terms and the
+    // customer's fields, and the figures computed again, equal to those
+    // saved. Saved again under the proposed name: the same quote.
+    void openThenSaveKeepsEveryField() {
+        const QString path = writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes());
+        open(path);
+        const SavedQuote quote = fixturequote();
+        QCOMPARE(texts(), (QStringList{u"298000"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s,
+                                       u"250000"_s, u"400000"_s}));
+        QCOMPARE(app->field(u"ボーナス併用回数結果"_s)->text(), u"4"_s);
+        QVERIFY(app->window->state().terms == quote.terms);
+        QCOMPARE(app->window->findChild<QLabel*>(u"ステータスバー_2"_s)->text(),
+                 u"円未満処理　　四捨五入　"_s);
+        QCOMPARE(app->window->windowTitle(), u"Torvika - yamada"_s);
+        QCOMPARE(app->modals.messages(), QStringList());
+
+        save({});  // the name the dialog proposes
+        const QString name = u"山田 太郎_%1"_s.arg(today());
+        QCOMPARE(app->window->windowTitle(), u"Torvika - "_s + name);
+        const auto saved = readfile((app->folder.filepath(name + u".torvika"_s)).toStdString());
+        const auto read = readquotefile(QByteArray::fromStdString(saved));
+        QVERIFY(std::holds_alternative<SavedQuote>(read));
+        SavedQuote again = std::get<SavedQuote>(read);
+        QVERIFY(qAbs(again.saved.secsTo(QDateTime::currentDateTime())) < 60);
+        again.saved = quote.saved;
+        QVERIFY(again == quote);
+        QCOMPARE(app->modals.messages(), QStringList());
+    }
+
+    // Texts the lenient reader reads oddly come back exactly as typed.
+    void savedTextsComeBackAsTyped() {
+        const QStringList typed = {u"１５００００"_s, u"&H10"_s, u""_s, u"１,５００"_s,
+                                   u"１２"_s,         u""_s,     u""_s};
+        app->calculate(typed);
+        const QString path = app->folder.filepath(u"odd.torvika"_s);
+        save(path);
+        QTest::keyClick(filemenu(), Qt::Key_N);  // 新規作成
+        QCOMPARE(app->window->windowTitle(), u"Torvika Ver2.00"_s);
+        open(path);
+        QCOMPARE(texts(), typed);
+        QCOMPARE(app->window->windowTitle(), u"Torvika - odd"_s);
+        QCOMPARE(app->modals.messages(), QStringList());
+    }
+
+    void figuresThatDifferAreListed() {
+        const QString path = app->folder.filepath(u"old.torvika"_s);
+        QByteArray bytes = changed(u"\"fee\": \"33,573\""_s, u"\"fee\": \"33,572\""_s);
+        writequote(path, bytes.replace("\"payratio\": \"3\"", "\"payratio\": \"\""));
+        open(path);
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"保存時と計算結果が異なります\n④分割払手数料: 保存時 33,572 → 今回 "
+                             u"33,573\n平均支払い割合: 保存時 （空欄） → 今回 3"_s});
+        QCOMPARE(app->field(u"分割手数料結果"_s)->text(), u"33,573"_s);
+    }
+
+    void aDamagedFileLeavesTheWindowAsItWas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("truncated")
+            << u"cut.torvika"_s << fixturebytes().left(200)
+            << u"ファイルが途中で切れているか、JSON の形式ではありません（200 バイト目）"_s;
+        QTest::newRow("newer")
+            << u"v2.torvika"_s << changed(u"\"version\": 1"_s, u"\"version\": 2"_s)
+            << u"新しい版の Torvika で保存された見積ファイルです（版 2。この版で開けるのは版 1 まで）"_s;
+        QTest::newRow("out of range")
+            << u"payday.torvika"_s << changed(u"\"payday\": 27"_s, u"\"payday\": 32"_s)
+            << u"項目「terms.payday」の値 32 は範囲外です（1～31）"_s;
+        QTest::newRow("larger than 1 MiB")
+            << u"big.torvika"_s << fixturebytes() + QByteArray(maxquotefilesize, ' ')
+            << u"ファイルが大きすぎます（見積ファイルは 1 MiB まで）"_s;
+        QTest::newRow("a folder") << u"folder.torvika"_s << QByteArray()
+                                  << u"フォルダーや特殊なファイルは開けません"_s;
+        QTest::newRow("a pipe") << u"pipe.torvika"_s << QByteArray()
+                                << u"フォルダーや特殊なファイルは開けません"_s;
+    }
+
+    void aDamagedFileLeavesTheWindowAsItWas() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = app->folder.filepath(name);
+        if (name.startsWith(u"folder"_s))
+            QVERIFY(QDir().mkdir(path));
+        else if (name.startsWith(u"pipe"_s))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writequote(path, bytes);
+        app->calculate({u"100000"_s, u""_s, u""_s, u"10"_s, u"10"_s, u""_s, u""_s});
+        const QStringList before = windowstate();
+
+        // A folder or a pipe is no file the dialog offers: the recent files
+        // may still name one.
+        rememberrecent(path);
+        openrecent(Qt::Key_1);
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"%1 を開けませんでした\n%2"_s.arg(name, reason)});
+        QCOMPARE(windowstate(), before);
+    }
+
+    // Newest first, eight at most; a file gone is taken off with a message.
+    void recentFilesByKeyboard() {
+        QStringList paths;
+        for (int i = 1; i <= 9; ++i) {
+            paths.prepend(
+                writequote(app->folder.filepath(u"q%1.torvika"_s.arg(i)), fixturebytes()));
+            open(paths.first());
+        }
+        QCOMPARE(recentquotes(), paths.mid(0, 8));
+        QFile::remove(paths[1]);
+        const QStringList entries = openrecent(Qt::Key_2);
+        QCOMPARE(entries.size(), 8);
+        QCOMPARE(entries.first(), u"&1 q9.torvika"_s);
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"q8.torvika が見つからないため、最近使った見積から外しました"_s});
+        QCOMPARE(recentquotes(), QStringList{paths[0]} + paths.mid(2, 6));
+        QCOMPARE(app->window->windowTitle(), u"Torvika - q9"_s);
+
+        openrecent(Qt::Key_3);  // q6, now third
+        QCOMPARE(app->window->windowTitle(), u"Torvika - q6"_s);
+        QCOMPARE(recentquotes().first(), paths[3]);
+    }
+
+    // The file's settings and terms are the customer's: neither torvk.inf
+    // nor the per-user configuration takes them or the file's shop.
+    void openingWritesNoSettings() {
+        open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
+        QVERIFY(app->window->state().plan);
+        QVERIFY(!QFile::exists(app->folder.filepath(u"torvk.inf"_s)));
+        const QSettings config;
+        QVERIFY(!config.contains(u"terms/payday"_s));
+        QVERIFY(!config.contains(u"quote/shop"_s));
+    }
+
+    void savingNeedsAPlan() {
+        save(app->folder.filepath(u"none.torvika"_s));
+        QCOMPARE(app->modals.messages(), QStringList{u"先に計算を実行してください"_s});
+        QCOMPARE(app->modals.savedialogs, 0);
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::QuoteFileWindowTest)
+#include "quotefile_window_test.moc"
