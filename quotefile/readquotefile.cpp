@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
+#include "comparison.h"
 #include "quotefile.h"
 #include "quotefilekeys.h"
 
@@ -132,31 +133,33 @@ private:
     }
 };
 
-InputTexts readinputs(FileReader& r, const QJsonObject& file) {
-    const QJsonObject inputs = r.object(r.field(file, u"inputs"_s), u"inputs"_s);
+// The inputs, settings and terms of the quote's own plan (at no prefix) and
+// of each compared one (at "compare[n].").
+InputTexts readinputs(FileReader& r, const QJsonObject& parent, const QString& at) {
+    const QJsonObject inputs = r.object(r.field(parent, at + u"inputs"_s), at + u"inputs"_s);
     InputTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QString path = u"inputs."_s + keys::inputs[i];
+        const QString path = at + u"inputs."_s + keys::inputs[i];
         texts[i] = r.text(r.field(inputs, path), path, maxinputlength).toStdString();
     }
     return texts;
 }
 
-Settings readmodes(FileReader& r, const QJsonObject& file) {
-    const QJsonObject settings = r.object(r.field(file, u"settings"_s), u"settings"_s);
-    const QString method = u"settings.ratemethod"_s, round = u"settings.rounding"_s;
+Settings readmodes(FileReader& r, const QJsonObject& parent, const QString& at) {
+    const QJsonObject settings = r.object(r.field(parent, at + u"settings"_s), at + u"settings"_s);
+    const QString method = at + u"settings.ratemethod"_s, round = at + u"settings.rounding"_s;
     return settingsfor(
         static_cast<RateMethod>(r.choice(r.field(settings, method), method, keys::ratemethods)),
         static_cast<Rounding>(r.choice(r.field(settings, round), round, keys::roundings)));
 }
 
 // Every value the engine takes as it is: it checks none of them.
-PaymentTerms readterms(FileReader& r, const QJsonObject& file) {
-    const QJsonObject object = r.object(r.field(file, u"terms"_s), u"terms"_s);
+PaymentTerms readterms(FileReader& r, const QJsonObject& parent, const QString& at) {
+    const QJsonObject object = r.object(r.field(parent, at + u"terms"_s), at + u"terms"_s);
     PaymentTerms terms;
-    const QString contract = u"terms.contract"_s, first = u"terms.monthstofirst"_s,
-                  payday = u"terms.payday"_s, rule = u"terms.bonusrule"_s,
-                  months = u"terms.bonusmonths"_s;
+    const QString contract = at + u"terms.contract"_s, first = at + u"terms.monthstofirst"_s,
+                  payday = at + u"terms.payday"_s, rule = at + u"terms.bonusrule"_s,
+                  months = at + u"terms.bonusmonths"_s;
     terms.contract = r.date(r.field(object, contract), contract);
     terms.monthstofirst = r.whole(r.field(object, first), first, earliestfirst, latestfirst);
     terms.payday = r.whole(r.field(object, payday), payday, 1, 31);
@@ -205,6 +208,25 @@ SheetTexts readresults(FileReader& r, const QJsonObject& file) {
     return texts;
 }
 
+// The 比較表's plans, where the file has them: a file saved without a
+// comparison, or by a version that had none, opens with an empty one.
+std::vector<PlanSetup> readcompare(FileReader& r, const QJsonObject& file) {
+    const QString path = u"compare"_s;
+    if (!file.contains(path)) return {};
+    const QJsonArray list = r.list(file.value(path), path);
+    if (r.problem.isEmpty() && list.size() > qsizetype(maxcompared))
+        r.problem = u"項目「%1」は %2 件までです"_s.arg(path).arg(maxcompared);
+    std::vector<PlanSetup> setups;
+    for (qsizetype i = 0; i < list.size() && r.problem.isEmpty(); ++i) {
+        const QString at = u"%1[%2]"_s.arg(path).arg(i);
+        const QJsonObject plan = r.object(list.at(i), at);
+        const QString prefix = at + u"."_s;
+        setups.push_back(
+            {readinputs(r, plan, prefix), readmodes(r, plan, prefix), readterms(r, plan, prefix)});
+    }
+    return setups;
+}
+
 bool isutf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
@@ -236,12 +258,13 @@ std::variant<SavedQuote, QString> readquotefile(const QByteArray& bytes) {
     FileReader r;
     r.whole(r.field(file, u"version"_s), u"version"_s, keys::version, keys::version);
     SavedQuote quote;
-    quote.texts = readinputs(r, file);
-    quote.settings = readmodes(r, file);
-    quote.terms = readterms(r, file);
+    quote.texts = readinputs(r, file, {});
+    quote.settings = readmodes(r, file, {});
+    quote.terms = readterms(r, file, {});
     quote.fields = readfields(r, file);
     quote.results = readresults(r, file);
     quote.saved = r.time(r.field(file, u"saved"_s), u"saved"_s);
+    quote.compare = readcompare(r, file);
     if (!r.problem.isEmpty()) return r.problem;
     return quote;
 }

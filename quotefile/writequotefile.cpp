@@ -52,17 +52,31 @@ QJsonObject resultsobject(const SheetTexts& results) {
     return object;
 }
 
+// Each compared plan as the quote's own plan is kept: what makes it again.
+QJsonArray comparearray(const std::vector<PlanSetup>& setups) {
+    QJsonArray list;
+    for (const PlanSetup& setup : setups) {
+        list.append(QJsonObject{{u"inputs"_s, inputsobject(setup.texts)},
+                                {u"settings"_s, settingsobject(setup.settings)},
+                                {u"terms"_s, termsobject(setup.terms)}});
+    }
+    return list;
+}
+
 }  // namespace
 
 QByteArray quotefilebytes(const SavedQuote& quote) {
-    const QJsonObject file{{u"format"_s, keys::format},
-                           {u"version"_s, keys::version},
-                           {u"inputs"_s, inputsobject(quote.texts)},
-                           {u"settings"_s, settingsobject(quote.settings)},
-                           {u"terms"_s, termsobject(quote.terms)},
-                           {u"fields"_s, fieldsobject(quote.fields)},
-                           {u"results"_s, resultsobject(quote.results)},
-                           {u"saved"_s, quote.saved.toString(Qt::ISODate)}};
+    QJsonObject file{{u"format"_s, keys::format},
+                     {u"version"_s, keys::version},
+                     {u"inputs"_s, inputsobject(quote.texts)},
+                     {u"settings"_s, settingsobject(quote.settings)},
+                     {u"terms"_s, termsobject(quote.terms)},
+                     {u"fields"_s, fieldsobject(quote.fields)},
+                     {u"results"_s, resultsobject(quote.results)},
+                     {u"saved"_s, quote.saved.toString(Qt::ISODate)}};
+    // Only a quote with a comparison has the list, so that the files of
+    // quotes without one stay as they were.
+    if (!quote.compare.empty()) file.insert(u"compare"_s, comparearray(quote.compare));
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 

@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                   with([](SavedQuote& q) {
                       q.terms = {{2028, 2, 29}, 12, 31, BonusRule::everysixth, {7, 12}};
                   })},
+        RoundTrip{"with a 比較表 of two plans, one under other settings and 6回ごと",
+                  with([](SavedQuote& q) {
+                      q.compare = {{q.texts, q.settings, q.terms},
+                                   {{"298000", "0", "", "9.9", "36", "", ""},
+                                    {1, 0},
+                                    {{2026, 12, 13}, 2, 10, BonusRule::everysixth, {7, 12}}}};
+                  })},
         RoundTrip{"指定月 with one month only", with([](SavedQuote& q) {
                       q.terms.bonusmonths = {8, nomonth};
                   })},
@@ -101,7 +108,7 @@ TEST(QuoteFile, KeepsOddSettingsAsTheMethodsTheyStandFor) {
 // A later version's additions are ignored.
 TEST(QuoteFile, IgnoresKeysItDoesNotKnow) {
     std::string bytes = readfile(fixtures / "quote-chosenmonths.torvika");
-    bytes.replace(bytes.find("\"fields\""), 0, "\"compare\": [1, 2],\n    ");
+    bytes.replace(bytes.find("\"fields\""), 0, "\"signature\": [1, 2],\n    ");
     bytes.replace(bytes.find("\"payday\""), 0, "\"holiday\": \"next\",\n        ");
     const auto read = readbytes(bytes);
     ASSERT_TRUE(std::holds_alternative<SavedQuote>(read)) << std::get<QString>(read).toStdString();
@@ -196,6 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "a contract date that is no day", replaced("2026-12-13\"", "2026-02-30\""),
             u"項目「terms.contract」の日付「2026-02-30」は読めません（1900～9999 を 2026-12-13 の形で）"_s},
+        Damage{"a 比較表 that is no list",
+               replaced("\"fields\"", "\"compare\": {},\n    \"fields\""),
+               u"項目「compare」は配列でなければなりません"_s},
+        Damage{"five compared plans",
+               replaced("\"fields\"", "\"compare\": [1, 2, 3, 4, 5],\n    \"fields\""),
+               u"項目「compare」は 4 件までです"_s},
+        Damage{"a compared plan without its inputs",
+               replaced("\"fields\"", "\"compare\": [{}],\n    \"fields\""),
+               u"項目「compare[0].inputs」がありません"_s},
         Damage{"validity beyond a year", replaced("\"validdays\": 30", "\"validdays\": 366"),
                u"項目「fields.validdays」の値 366 は範囲外です（0～365）"_s},
         Damage{"a name on two lines", replaced("山田 太郎", "山田\\n太郎"),

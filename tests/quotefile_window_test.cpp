@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "comparewindow.h"
 #include "figures.h"
 #include "mainwindow.h"
 #include "quotefile.h"
@@ -277,6 +279,40 @@ private slots:
         const QSettings config;
         QVERIFY(!config.contains(u"terms/payday"_s));
         QVERIFY(!config.contains(u"quote/shop"_s));
+    }
+
+    // The 比較表 is kept with the quote and comes back with it; a quote
+    // saved without one leaves the window's empty.
+    void theComparisonComesBackWithTheQuote() {
+        const QTemporaryDir kept;
+        const QString path = kept.filePath(u"hikaku.torvika"_s);
+        const QStringList plans[] = {
+            {u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s},
+            {u"298000"_s, u"0"_s, u"30000"_s, u"9.9"_s, u"36"_s, u""_s, u""_s}};
+        for (const QStringList& plan : plans) {
+            app->calculate(plan);
+            (void)QTest::qWaitForWindowActive(app->window.get());
+            QTest::keyClick(pricefield(), Qt::Key_K, Qt::ControlModifier);
+        }
+        auto* compared = app->window->findChild<CompareWindow*>();
+        QVERIFY(compared);
+        const std::vector<PlanSetup> setups = compared->setups();
+        QCOMPARE(setups.size(), std::size_t(2));
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        save(path);
+
+        app = std::make_unique<ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        open(path);
+        compared = app->window->findChild<CompareWindow*>();
+        QVERIFY(compared);
+        QVERIFY(compared->isVisible());
+        QVERIFY(compared->setups() == setups);
+
+        open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
+        QVERIFY(compared->setups().empty());
+        QCOMPARE(app->modals.messages(), QStringList());
     }
 
     void savingNeedsAPlan() {

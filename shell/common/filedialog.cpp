@@ -1,6 +1,7 @@
 #include "filedialog.h"
 
 #include <QFileIconProvider>
+#include <QFileInfo>
 
 namespace torvika {
 
@@ -30,6 +31,9 @@ QString choosefile(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
+    // A name typed without its kind gets the suggested one's, so that the
+    // file shows under the filter it was saved with.
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -16,16 +16,25 @@ void MainWindow::mnuhikaku_Click() { addtocomparison(); }
 // since, under the settings and terms that made it.
 void MainWindow::addtocomparison() {
     if (!needplan()) return;
+    if (!comparison()->add({plantexts, planstate.settings, planstate.plan->terms})) {
+        showmessage(u"比較できるのは4件までです"_s);
+        return;
+    }
+    showcomparison();
+}
+
+// Made on the first plan compared, so that start-up does not pay for it.
+CompareWindow* MainWindow::comparison() {
     if (!comparewindow) {
         comparewindow = new CompareWindow(this);
         connect(comparewindow, &CompareWindow::adoptasked, this, &MainWindow::adoptsetup);
         connect(comparewindow, &CompareWindow::printasked, this, &MainWindow::printcomparison);
         connect(comparewindow, &CompareWindow::pdfasked, this, &MainWindow::savecomparison);
     }
-    if (!comparewindow->add({plantexts, planstate.settings, planstate.plan->terms})) {
-        showmessage(u"比較できるのは4件までです"_s);
-        return;
-    }
+    return comparewindow;
+}
+
+void MainWindow::showcomparison() {
     comparewindow->show();
     comparewindow->raise();
     comparewindow->activateWindow();

@@ -140,6 +140,10 @@ private:
     // The 比較表 on paper and as a PDF, with 見積書の項目.
     void printcomparison();
     void savecomparison();
+    CompareWindow* comparison();
+    void showcomparison();
+    // The 比較表's plans as an opened quote keeps them.
+    void takecomparison(const std::vector<PlanSetup>& setups);
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
     // 見積書の項目 as last accepted, or as remembered before the first quote.
     QuoteFields currentfields() const;

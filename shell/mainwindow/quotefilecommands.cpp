@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "comparewindow.h"
 #include "filedialog.h"
 #include "inputarea.h"
 #include "mainwindow.h"
@@ -84,6 +85,20 @@ void MainWindow::openquote(const QString& path) {
     rememberrecent(path);
     calc(0);
     if (planstate.plan) comparefigures(quote);
+    takecomparison(quote.compare);
+}
+
+// The comparison the customer was shown comes back with the quote; a quote
+// saved without one leaves none from the customer before.
+void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
+    if (setups.empty()) {
+        if (comparewindow) comparewindow->setsetups({});
+        return;
+    }
+    comparison()->setsetups(setups);
+    // Beside the quote, which keeps the keyboard.
+    comparewindow->show();
+    activateWindow();
 }
 
 // The quote as typed and as the sheet shows it. Without a plan there is no
@@ -105,8 +120,13 @@ QuoteFields MainWindow::currentfields() const {
 }
 
 SavedQuote MainWindow::quotetosave() const {
-    SavedQuote quote{
-        planstate.texts, planstate.settings, planstate.terms, currentfields(), {}, now()};
+    SavedQuote quote{planstate.texts,
+                     planstate.settings,
+                     planstate.terms,
+                     currentfields(),
+                     {},
+                     now(),
+                     comparewindow ? comparewindow->setups() : std::vector<PlanSetup>{}};
     for (std::size_t i = 0; i < planfigures.size(); ++i)
         quote.results[i] = torvika::render(planfigures[i], *planstate.plan);
     return quote;
