@@ -282,7 +282,7 @@ private slots:
     }
 
     // The 比較表 is kept with the quote and comes back with it; a quote
-    // saved without one leaves the window's empty.
+    // saved without one, and 新規作成, leave the window's empty.
     void theComparisonComesBackWithTheQuote() {
         const QTemporaryDir kept;
         const QString path = kept.filePath(u"hikaku.torvika"_s);
@@ -313,6 +313,12 @@ private slots:
         open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
         QVERIFY(compared->setups().empty());
         QCOMPARE(app->modals.messages(), QStringList());
+
+        // 新規作成: the next customer starts without the last one's plans.
+        QTest::keyClick(pricefield(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(compared->setups().size(), std::size_t(1));
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        QVERIFY(compared->setups().empty());
     }
 
     void savingNeedsAPlan() {

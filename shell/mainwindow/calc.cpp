@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "comparewindow.h"
 #include "inputarea.h"
 #include "mainwindow.h"
 #include "message.h"
@@ -153,6 +154,9 @@ void MainWindow::newform() {
     forgetadoption();
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
+    // The plans compared were the last customer's: kept, they would go into
+    // the next customer's file.
+    if (comparewindow) comparewindow->setsetups({});
     showtitle({});
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
