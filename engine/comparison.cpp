@@ -107,16 +107,21 @@ ComparedFigure compared(const RowRule& rule, const Plan& plan) {
     return {shown(rule.kind, x), plain(rule.kind, x), {}};
 }
 
-template <std::size_t plan, std::string ComparedFigure::*part>
-std::string cell(const ComparisonRow& row) {
-    return plan < row.figures.size() ? row.figures[plan].*part : std::string();
+template <std::size_t plan>
+std::string shownfigure(const ComparisonRow& row) {
+    return plan < row.figures.size() ? withdifference(row.figures[plan]) : std::string();
+}
+
+template <std::size_t plan>
+std::string plainfigure(const ComparisonRow& row) {
+    return plan < row.figures.size() ? row.figures[plan].plain : std::string();
 }
 
 std::string caption(const ComparisonRow& row) { return row.caption; }
 
 template <std::size_t plan>
 constexpr TableColumn<ComparisonRow> plancolumn(const char* header) {
-    return {header, cell<plan, &ComparedFigure::shown>, cell<plan, &ComparedFigure::plain>};
+    return {header, shownfigure<plan>, plainfigure<plan>};
 }
 
 }  // namespace
@@ -149,5 +154,10 @@ const std::array<TableColumn<ComparisonRow>, maxcompared + 1> comparisoncolumns 
     plancolumn<2>("案3"),
     plancolumn<3>("案4"),
 }};
+
+std::span<const TableColumn<ComparisonRow>> comparisoncolumnsfor(
+    const std::vector<ComparisonRow>& rows) {
+    return std::span(comparisoncolumns).first(rows.empty() ? 0 : rows.front().figures.size() + 1);
+}
 
 }  // namespace torvika

@@ -38,8 +38,13 @@ struct ComparisonRow {
 // The 17 rows for the plans (1 to maxcompared).
 std::vector<ComparisonRow> comparisonrows(std::span<const Plan> plans);
 
-// The comparison's columns: the captions, then 案1…案4, of which a table of
-// n plans takes the first n + 1.
+// The comparison's columns: the captions, then 案1…案4, each figure shown
+// with its difference as the window and the paper show it, and plain for a
+// spreadsheet.
 extern const std::array<TableColumn<ComparisonRow>, maxcompared + 1> comparisoncolumns;
+
+// The columns a table of these rows takes: the captions and one per plan.
+std::span<const TableColumn<ComparisonRow>> comparisoncolumnsfor(
+    const std::vector<ComparisonRow>& rows);
 
 }  // namespace torvika

@@ -51,6 +51,12 @@ constexpr bool inorder() {
 }
 static_assert(inorder(), "planfigures follows the order of FigureId");
 
+SheetTexts sheettexts(const Plan& plan) {
+    SheetTexts texts;
+    for (std::size_t i = 0; i < planfigures.size(); ++i) texts[i] = render(planfigures[i], plan);
+    return texts;
+}
+
 std::string render(Rendering rendering, double value) {
     switch (rendering) {
         case Rendering::yen:

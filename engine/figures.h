@@ -54,6 +54,10 @@ inline std::string render(const Figure& figure, const Plan& plan) {
     return render(figure.rendering, figure.value(plan));
 }
 
+// The 17 figures as the result sheet shows them, in the order of FigureId.
+using SheetTexts = std::array<std::string, planfigures.size()>;
+SheetTexts sheettexts(const Plan& plan);
+
 // The most characters the result sheet's box for a figure shows whole, set
 // in the smallest size the sheet uses for a figure too wide for its box.
 std::size_t sheetroom(FigureId id);

@@ -1,12 +1,11 @@
 #include "comparepage.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 
 #include "quotedocument.h"
+#include "quotepdf.h"
 
 namespace torvika {
 
@@ -23,14 +22,11 @@ QuoteContent comparisoncontent(const std::vector<ComparisonRow>& rows, const Quo
                                QDate created) {
     QuoteContent content = quoteopening(fields, created);
     content.table.title = comparisontitle();
-    const std::size_t plans = rows.empty() ? 0 : rows.front().figures.size();
-    content.table.headers << QString();
-    for (std::size_t plan = 0; plan < plans; ++plan)
-        content.table.headers << u"案%1"_s.arg(plan + 1);
+    const auto columns = comparisoncolumnsfor(rows);
+    for (const auto& column : columns) content.table.headers << QString::fromUtf8(column.header);
     for (const ComparisonRow& row : rows) {
-        QStringList cells = {QString::fromUtf8(row.caption)};
-        for (const ComparedFigure& figure : row.figures)
-            cells << QString::fromStdString(withdifference(figure));
+        QStringList cells;
+        for (const auto& column : columns) cells << QString::fromStdString(column.shown(row));
         content.table.rows.push_back(cells);
     }
     return content;
@@ -53,16 +49,10 @@ void paintcomparison(const QuoteContent& content, const QString& family,
 
 // Made in memory and written by the caller, as the quote is.
 QByteArray comparisonpdfbytes(const QuoteContent& content, const QString& family) {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageLayout(comparisonpagelayout());
-        writer.setTitle(comparisontitle());
-        writer.setCreator(u"Torvika"_s);
+    return *pdfbytes(comparisonpagelayout(), comparisontitle(), [&](QPdfWriter& writer) {
         paintcomparison(content, family, writer);
-    }
-    return pdf.data();
+        return true;
+    });
 }
 
 }  // namespace torvika

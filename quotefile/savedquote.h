@@ -14,9 +14,6 @@
 
 namespace torvika {
 
-// The 17 figures as the result sheet showed them, in the order of FigureId.
-using SheetTexts = std::array<std::string, planfigures.size()>;
-
 // A quote as the customer's file keeps it: what was typed, the settings and
 // terms it was computed under, who it was for, the figures it showed and
 // when it was saved; and the plans of the 比較表 beside it.

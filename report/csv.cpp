@@ -41,8 +41,7 @@ std::string quickcsv(const std::vector<QuickRow>& rows) {
 }
 
 std::string comparisoncsv(const std::vector<ComparisonRow>& rows) {
-    const std::size_t plans = rows.empty() ? 0 : rows.front().figures.size();
-    return tablecsv(std::span(comparisoncolumns).first(plans + 1), rows,
+    return tablecsv(comparisoncolumnsfor(rows), rows,
                     [](const ComparisonRow& row) -> const ComparisonRow& { return row; });
 }
 

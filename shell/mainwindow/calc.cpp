@@ -110,7 +110,7 @@ void MainWindow::calculatewith(Input input, const QString& text) {
 
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
-    putsetup(setup);
+    takesetup(setup);
     calc(0);
     beforeadoption = before;
     commands.modosu->setEnabled(true);
@@ -120,23 +120,27 @@ PlanSetup MainWindow::currentsetup() const {
     return {planstate.texts, planstate.settings, planstate.terms};
 }
 
-// The settings are for this window only, as the settings dialog's OK puts
-// them; the terms are kept for the next run, as お支払い条件 keeps them.
+// For this window only: neither torvk.inf nor the terms kept for the next
+// run change.
 void MainWindow::putsetup(const PlanSetup& setup) {
     inputs->settexts(setup.texts);
     planstate.settings = setup.settings;
+    planstate.terms = setup.terms;
     refreshindicators();
-    if (planstate.terms != setup.terms) {
-        planstate.terms = setup.terms;
-        rememberterms(setup.terms);
-    }
+}
+
+// A plan the user chose again: its terms are kept for the next run, as
+// お支払い条件's OK keeps them.
+void MainWindow::takesetup(const PlanSetup& setup) {
+    if (planstate.terms != setup.terms) rememberterms(setup.terms);
+    putsetup(setup);
 }
 
 // An adopted plan of the 比較表 also brought its settings and terms; they go
 // back with the inputs.
 void MainWindow::undoadoption() {
     if (!beforeadoption) return;
-    putsetup(*beforeadoption);
+    takesetup(*beforeadoption);
     forgetadoption();
     calc(0);
 }

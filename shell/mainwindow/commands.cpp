@@ -29,9 +29,10 @@ void raisewindow(QWidget* window) {
 // all show and run the same command.
 template <class Procedure>
 QAction* command(MainWindow* window, const QString& name, const QString& caption,
-                 Procedure procedure) {
+                 Procedure procedure, const QKeySequence& shortcut = {}) {
     auto* action = new QAction(caption, window);
     action->setObjectName(name);
+    action->setShortcut(shortcut);
     action->setIconVisibleInMenu(false);
     QObject::connect(action, &QAction::triggered, window, procedure);
     return action;
@@ -72,18 +73,16 @@ void MainWindow::buildmenus() {
     file->setObjectName(u"mnufile"_s);
     commands.sinki = command(this, u"mnusinki"_s, u"新規作成(&N)"_s, &MainWindow::mnusinki_Click);
     commands.settei = command(this, u"mnusettei"_s, u"設定(&S)"_s, &MainWindow::mnusettei_Click);
-    commands.insatsu =
-        command(this, u"mnuinsatsu"_s, u"印刷(&P)..."_s, &MainWindow::mnuinsatsu_Click);
-    commands.insatsu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands.insatsu = command(this, u"mnuinsatsu"_s, u"印刷(&P)..."_s,
+                               &MainWindow::mnuinsatsu_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
     commands.pdf = command(this, u"mnupdf"_s, u"PDFに保存(&D)..."_s, &MainWindow::mnupdf_Click);
     commands.syuryou =
         command(this, u"mnusyuryou"_s, u"Torvikaの終了(&X)"_s, &MainWindow::mnusyuryou_Click);
-    commands.hiraku =
-        command(this, u"mnuhiraku"_s, u"見積を開く(&O)..."_s, &MainWindow::mnuhiraku_Click);
-    commands.hiraku->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    commands.hiraku = command(this, u"mnuhiraku"_s, u"見積を開く(&O)..."_s,
+                              &MainWindow::mnuhiraku_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     commands.hozon =
-        command(this, u"mnuhozon"_s, u"見積を保存(&V)..."_s, &MainWindow::mnuhozon_Click);
-    commands.hozon->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        command(this, u"mnuhozon"_s, u"見積を保存(&V)..."_s, &MainWindow::mnuhozon_Click,
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addActions({commands.sinki, commands.hiraku, commands.hozon});
     // Filled each time it opens, so that start-up reads no list of files.
     commands.saikin = file->addMenu(u"最近使った見積(&R)"_s);
@@ -97,22 +96,20 @@ void MainWindow::buildmenus() {
     auto* keisan = menuBar()->addMenu(u" 計算(&C)  "_s);
     keisan->setObjectName(u"mnukeisan"_s);
     commands.keisanjikou =
-        command(this, u"mnukeisanjikou"_s, u"計算実行(&C)"_s, &MainWindow::mnukeisanjikou_Click);
-    commands.keisanjikou->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        command(this, u"mnukeisanjikou"_s, u"計算実行(&C)"_s, &MainWindow::mnukeisanjikou_Click,
+                QKeySequence(Qt::CTRL | Qt::Key_A));
     commands.keisanfile =
-        command(this, u"mnukeisanfile"_s, u"ファイル出力(&F)"_s, &MainWindow::mnukeisanfile_Click);
-    commands.keisanfile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        command(this, u"mnukeisanfile"_s, u"ファイル出力(&F)"_s, &MainWindow::mnukeisanfile_Click,
+                QKeySequence(Qt::CTRL | Qt::Key_S));
     commands.kekkacopy =
-        command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click);
-    commands.kekkacopy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    commands.jouken =
-        command(this, u"mnujouken"_s, u"お支払い条件(&J)..."_s, &MainWindow::mnujouken_Click);
-    commands.jouken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        command(this, u"mnukekkacopy"_s, u"結果をコピー(&Y)"_s, &MainWindow::mnukekkacopy_Click,
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    commands.jouken = command(this, u"mnujouken"_s, u"お支払い条件(&J)..."_s,
+                              &MainWindow::mnujouken_Click, QKeySequence(Qt::CTRL | Qt::Key_J));
     keisan->addActions({commands.keisanjikou, commands.keisanfile, commands.kekkacopy});
     keisan->addSeparator();
-    commands.modosu =
-        command(this, u"mnumodosu"_s, u"元に戻す(&U)"_s, &MainWindow::mnumodosu_Click);
-    commands.modosu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    commands.modosu = command(this, u"mnumodosu"_s, u"元に戻す(&U)"_s, &MainWindow::mnumodosu_Click,
+                              QKeySequence(Qt::CTRL | Qt::Key_Z));
     commands.modosu->setEnabled(false);  // until an answer is adopted
     keisan->addAction(commands.modosu);
     keisan->addSeparator();
@@ -121,13 +118,10 @@ void MainWindow::buildmenus() {
         auto open = [this, w, window = static_cast<PlanWindow*>(nullptr)]() mutable {
             if (!w.needsplan || needplan()) window = openwindow(window, w.make);
         };
-        QAction* action = command(this, w.name, w.caption, open);
-        action->setShortcut(QKeySequence(w.shortcut));
-        keisan->addAction(action);
+        keisan->addAction(command(this, w.name, w.caption, open, QKeySequence(w.shortcut)));
     }
-    commands.hikaku =
-        command(this, u"mnuhikaku"_s, u"比較表に追加(&K)"_s, &MainWindow::mnuhikaku_Click);
-    commands.hikaku->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    commands.hikaku = command(this, u"mnuhikaku"_s, u"比較表に追加(&K)"_s,
+                              &MainWindow::mnuhikaku_Click, QKeySequence(Qt::CTRL | Qt::Key_K));
     keisan->addAction(commands.hikaku);
     // The terms decide every figure of the sheet and the windows above.
     keisan->addSeparator();

@@ -46,21 +46,14 @@ void MainWindow::printcomparison() {
     const auto fields = askfields();
     comparewindow->activateWindow();
     if (!fields) return;
-    const auto preview = loadpreview();
-    if (const auto* error = std::get_if<QString>(&preview)) {
-        showmessage(*error);
-        return;
-    }
     const QuoteContent content =
         comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
     const QString family = japanesefont().family();
-    std::get<PreviewPages>(preview)(
-        comparisonpagelayout(), comparisontitle(),
-        [&](QPagedPaintDevice& device, bool) {
-            paintcomparison(content, family, device);
-            return true;
-        },
-        comparewindow);
+    showpreview(comparewindow, comparisonpagelayout(), comparisontitle(),
+                [&](QPagedPaintDevice& device, bool) {
+                    paintcomparison(content, family, device);
+                    return true;
+                });
 }
 
 void MainWindow::savecomparison() {

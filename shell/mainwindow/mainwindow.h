@@ -130,6 +130,7 @@ private:
     void adoptsetup(const PlanSetup& setup);
     PlanSetup currentsetup() const;
     void putsetup(const PlanSetup& setup);
+    void takesetup(const PlanSetup& setup);
     void forgetadoption();
     void pickfirstmonth(YearMonth month);
     bool needplan();

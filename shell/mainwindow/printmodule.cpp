@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include "message.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,15 @@ std::variant<PreviewPages, QString> loadpreview() {
     if (auto preview = reinterpret_cast<PreviewPages>(module.resolve("torvika_previewpages")))
         return preview;
     return module.errorString();
+}
+
+void showpreview(QWidget* parent, const QPageLayout& layout, const QString& title,
+                 const PaintPages& paint) {
+    const auto preview = loadpreview();
+    if (const auto* error = std::get_if<QString>(&preview))
+        showmessage(parent, *error);
+    else
+        std::get<PreviewPages>(preview)(layout, title, paint, parent);
 }
 
 }  // namespace torvika

@@ -11,4 +11,9 @@ namespace torvika {
 // loaded; the loader's text when the module cannot be loaded.
 std::variant<PreviewPages, QString> loadpreview();
 
+// The pages in the print preview over parent, or the loader's text in the
+// one message box.
+void showpreview(QWidget* parent, const QPageLayout& layout, const QString& title,
+                 const PaintPages& paint);
+
 }  // namespace torvika

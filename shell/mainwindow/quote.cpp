@@ -35,20 +35,13 @@ std::optional<QuoteFields> MainWindow::askfields() {
 void MainWindow::printquote() {
     const auto fields = askquotefields();
     if (!fields) return;
-    const auto preview = loadpreview();
-    if (const auto* error = std::get_if<QString>(&preview)) {
-        showmessage(*error);
-        return;
-    }
     const QuoteContent content = quotecontent(*planstate.plan, *fields, QDate::currentDate());
     const QString family = japanesefont().family();
-    std::get<PreviewPages>(preview)(
-        quotepagelayout(), quotetitle(),
-        [&](QPagedPaintDevice& device, bool printing) {
-            PageProgress progress(this, !printing);
-            return paintquote(content, family, device, progress.pagedone()) > 0;
-        },
-        this);
+    showpreview(this, quotepagelayout(), quotetitle(),
+                [&](QPagedPaintDevice& device, bool printing) {
+                    PageProgress progress(this, !printing);
+                    return paintquote(content, family, device, progress.pagedone()) > 0;
+                });
 }
 
 // The quote is made once the user has chosen where it goes.

@@ -73,12 +73,9 @@ void MainWindow::openquote(const QString& path) {
         return;
     }
     const SavedQuote& quote = std::get<SavedQuote>(read);
-    inputs->settexts(quote.texts);
+    putsetup({quote.texts, quote.settings, quote.terms});
     sheet->clear();
     forgetadoption();
-    planstate.settings = quote.settings;
-    planstate.terms = quote.terms;
-    refreshindicators();
     if (!quotefields) quotefields = new QuoteFieldsDialog(this);
     quotefields->takefields(quote.fields);
     showtitle(path);
@@ -120,16 +117,13 @@ QuoteFields MainWindow::currentfields() const {
 }
 
 SavedQuote MainWindow::quotetosave() const {
-    SavedQuote quote{planstate.texts,
-                     planstate.settings,
-                     planstate.terms,
-                     currentfields(),
-                     {},
-                     now(),
-                     comparewindow ? comparewindow->setups() : std::vector<PlanSetup>{}};
-    for (std::size_t i = 0; i < planfigures.size(); ++i)
-        quote.results[i] = torvika::render(planfigures[i], *planstate.plan);
-    return quote;
+    return {planstate.texts,
+            planstate.settings,
+            planstate.terms,
+            currentfields(),
+            sheettexts(*planstate.plan),
+            now(),
+            comparewindow ? comparewindow->setups() : std::vector<PlanSetup>{}};
 }
 
 // A figure can change with the program's rules; the user learns which,
@@ -138,12 +132,12 @@ void MainWindow::comparefigures(const SavedQuote& quote) {
     const auto shown = [](const std::string& text) {
         return text.empty() ? u"（空欄）"_s : QString::fromStdString(text);
     };
+    const SheetTexts today = sheettexts(*planstate.plan);
     QStringList lines;
     for (std::size_t i = 0; i < planfigures.size(); ++i) {
-        const std::string today = torvika::render(planfigures[i], *planstate.plan);
-        if (today == quote.results[i]) continue;
+        if (today[i] == quote.results[i]) continue;
         lines << u"%1: 保存時 %2 → 今回 %3"_s.arg(QString::fromUtf8(planfigures[i].caption),
-                                                  shown(quote.results[i]), shown(today));
+                                                  shown(quote.results[i]), shown(today[i]));
     }
     if (!lines.isEmpty()) showmessage(u"保存時と計算結果が異なります\n"_s + lines.join(u'\n'));
 }

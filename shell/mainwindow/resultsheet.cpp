@@ -152,8 +152,9 @@ ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent)
 }
 
 void ResultSheet::showplan(const Plan& plan) {
-    for (std::size_t i = 0; i < planfigures.size(); ++i)
-        boxes[i]->setText(QString::fromStdString(torvika::render(planfigures[i], plan)));
+    const SheetTexts texts = sheettexts(plan);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(texts[i]));
     settextcolour(false);
 }
 

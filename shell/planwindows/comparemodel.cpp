@@ -2,8 +2,6 @@
 
 namespace torvika {
 
-using namespace Qt::StringLiterals;
-
 CompareModel::CompareModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void CompareModel::setrows(std::vector<ComparisonRow> rows, int count) {
@@ -24,9 +22,10 @@ int CompareModel::columnCount(const QModelIndex& parent) const {
 QVariant CompareModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= buttonrow()) return {};
     const ComparisonRow& row = comparison[static_cast<std::size_t>(index.row())];
+    // The captions' column stands in the vertical header.
     if (role == Qt::DisplayRole)
         return QString::fromStdString(
-            withdifference(row.figures[static_cast<std::size_t>(index.column())]));
+            comparisoncolumns[static_cast<std::size_t>(index.column()) + 1].shown(row));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -34,7 +33,8 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
 
 QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return u"案%1"_s.arg(section + 1);
+    if (orientation == Qt::Horizontal)
+        return QString::fromUtf8(comparisoncolumns[static_cast<std::size_t>(section) + 1].header);
     if (section < buttonrow())
         return QString::fromUtf8(comparison[static_cast<std::size_t>(section)].caption);
     return QString();
