@@ -6,6 +6,7 @@
 #include "desktopintegration.h"
 #include "fontstart.h"
 #include "mainwindow.h"
+#include "pngstyle.h"
 #include "settings.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     // empty text in the default font before it takes the window's, and that
     // font's fallback search would be the only one made.
     QApplication::setFont(torvika::japanesefont());
+    // Before the first widget, which would make the desktop's style.
+    QApplication::setStyle(new torvika::PngStyle);
     torvika::MainWindow window(torvika::loadsettings());
     torvika::integratedesktop(app, window);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),

@@ -47,3 +47,7 @@ torvika_qt_test(compare_window SOURCES compare_window_test.cpp LIBS shell shell_
 torvika_qt_test(quotefile_window SOURCES quotefile_window_test.cpp
     LIBS shell shell_testsupport quotefile
     DEFINITIONS TORVIKA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+
+# The toolkit's own pictures in the main window read as PNG: no image plugin
+# loaded before or by the first frame, and the same frame and arrows drawn.
+torvika_qt_test(png_style SOURCES pngstyle_test.cpp LIBS shell)

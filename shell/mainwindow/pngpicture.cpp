@@ -1,18 +1,17 @@
 #include "pngpicture.h"
 
-#include <QFile>
+#include <QImageReader>
 
 namespace torvika {
 
-// Named as PNG, the picture goes straight to the toolkit's own PNG reader. A
-// file given to an icon by name is read with the format left to be found,
-// and the search loads the gif, ico and jpeg image plugins and libjpeg
-// before the window can first be drawn, though none of them reads a PNG.
+// Even told the format, an image reader left to find it asks every image
+// plugin whether it reads that format, and so loads the gif, ico and jpeg
+// plugins and libjpeg, though none of them reads a PNG. Not finding it goes
+// straight to the toolkit's own PNG reader.
 QPixmap pngpicture(const QString& path) {
-    QFile file(path);
-    QPixmap picture;
-    if (file.open(QIODevice::ReadOnly)) picture.loadFromData(file.readAll(), "PNG");
-    return picture;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 }  // namespace torvika
