@@ -119,6 +119,11 @@ void boxes(QWidget* parent, const auto& table, bool readonly) {
 void menus(QMainWindow& window) {
     QMenu* file = window.menuBar()->addMenu(u" ファイル (&F)"_s);
     file->addAction(u"新規作成(&N)"_s);
+    file->addAction(u"見積を開く(&O)..."_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(u"見積を保存(&V)..."_s)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addMenu(u"最近使った見積(&R)"_s);
+    file->addSeparator();
     file->addAction(u"設定(&S)"_s);
     file->addSeparator();
     file->addAction(u"印刷(&P)..."_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -130,9 +135,16 @@ void menus(QMainWindow& window) {
     calc->addAction(u"結果をコピー(&Y)"_s)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     calc->addSeparator();
+    QAction* undo = calc->addAction(u"元に戻す(&U)"_s);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setEnabled(false);
+    calc->addSeparator();
     calc->addAction(u"お支払い予定表(&P)..."_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     calc->addAction(u"回数別早見表(&H)..."_s);
     calc->addAction(u"予算から計算(&B)..."_s);
+    calc->addAction(u"比較表に追加(&K)"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    calc->addSeparator();
+    calc->addAction(u"お支払い条件(&J)..."_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     window.menuBar()->addMenu(u"About(&A)"_s)->addAction(u"About(&A)"_s);
 }
 
