@@ -83,8 +83,9 @@ QIcon PngStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
 void PngStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const {
     if (element == PE_FrameGroupBox && fusion(baseStyle())) {
-        static const QPixmap frame = pngpicture(picturepath(u"fusion_groupbox"));
-        if (!frame.isNull()) return drawgroupboxframe(this, option, painter, widget, frame);
+        if (groupboxframe.isNull()) groupboxframe = pngpicture(picturepath(u"fusion_groupbox"));
+        if (!groupboxframe.isNull())
+            return drawgroupboxframe(this, option, painter, widget, groupboxframe);
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

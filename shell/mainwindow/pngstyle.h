@@ -12,6 +12,10 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    // Read when first drawn.
+    mutable QPixmap groupboxframe;
 };
 
 }  // namespace torvika
