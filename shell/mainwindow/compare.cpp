@@ -42,29 +42,30 @@ void MainWindow::showcomparison() {
 
 // The comparison goes on paper without a plan on the sheet: its plans are
 // its own.
-void MainWindow::printcomparison() {
+std::optional<QuoteContent> MainWindow::comparisonforpaper() {
     const auto fields = askfields();
     comparewindow->activateWindow();
-    if (!fields) return;
-    const QuoteContent content =
-        comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
+    if (!fields) return std::nullopt;
+    return comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
+}
+
+void MainWindow::printcomparison() {
+    const auto content = comparisonforpaper();
+    if (!content) return;
     const QString family = japanesefont().family();
     showpreview(comparewindow, comparisonpagelayout(), comparisontitle(),
                 [&](QPagedPaintDevice& device, bool) {
-                    paintcomparison(content, family, device);
+                    paintcomparison(*content, family, device);
                     return true;
                 });
 }
 
 void MainWindow::savecomparison() {
-    const auto fields = askfields();
-    comparewindow->activateWindow();
-    if (!fields) return;
-    const QuoteContent content =
-        comparisoncontent(comparewindow->rows(), *fields, QDate::currentDate());
+    const auto content = comparisonforpaper();
+    if (!content) return;
     savebytes(comparewindow, u"PDFに保存"_s, comparisontitle() + u".pdf"_s, u"PDF (*.pdf)"_s,
               [&]() -> std::optional<std::string> {
-                  return comparisonpdfbytes(content, japanesefont().family()).toStdString();
+                  return comparisonpdfbytes(*content, japanesefont().family()).toStdString();
               });
 }
 

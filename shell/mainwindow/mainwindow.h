@@ -17,6 +17,7 @@ class InputArea;
 class PlanWindow;
 class QuoteFieldsDialog;
 class ResultSheet;
+struct QuoteContent;
 struct QuoteFields;
 struct SavedQuote;
 
@@ -141,6 +142,8 @@ private:
     // The 比較表 on paper and as a PDF, with 見積書の項目.
     void printcomparison();
     void savecomparison();
+    // Nothing after キャンセル.
+    std::optional<QuoteContent> comparisonforpaper();
     CompareWindow* comparison();
     void showcomparison();
     // The 比較表's plans as an opened quote keeps them.
