@@ -39,16 +39,20 @@ void checkequivalent(Violations& out, const Plan& p) {
 
 // The same payments with the contract made later, in the month before the
 // first, are each due sooner after it and worth more at any rate, so the rate
-// that prices them back to ③ is no lower (less the solver's own error).
+// that prices them back to ③ is no lower, less the solver's own error and
+// what the figures can tell: the payments and ③ are held to a double's
+// digits, so a fee near the last of those digits gives its rate only roughly.
 void checkdue(Violations& out, const Plan& p) {
     const double due = duerate(p);
     if (!rate(due)) out.push_back("the rate of the payments as due is " + show(due));
+    if (!(p.fee > 0)) return;  // no fee, no rate to compare
     Plan nextmonth = p;
     const YearMonth before = paymentmonth(firstmonth(p.terms), 0);
     nextmonth.terms.contract = {before.year, before.month, 1};
     nextmonth.terms.monthstofirst = 1;
     const double sooner = duerate(nextmonth);
-    if (!(due <= sooner * (1 + 1e-12)))
+    const double resolution = 64 * std::numeric_limits<double>::epsilon() * p.remain / p.fee;
+    if (!(due <= sooner * (1 + 1e-12 + resolution)))
         out.push_back("the rate of the payments as due " + show(due) + " exceeds " + show(sooner) +
                       " of the first payment a month after the contract");
 }
