@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -188,6 +189,23 @@ private slots:
         open(path);
         QCOMPARE(texts(), typed);
         QCOMPARE(app->window->windowTitle(), u"Torvika - odd"_s);
+        QCOMPARE(app->modals.messages(), QStringList());
+    }
+
+    // Typing after Calculate changes no quote: the file keeps the inputs of
+    // the figures on the sheet, and opening it lists no difference.
+    void typingAfterCalculateIsNotSaved() {
+        const QStringList quote = {u"298000"_s, u"50000"_s, u""_s, u"12.5"_s,
+                                   u"24"_s,     u""_s,      u""_s};
+        app->calculate(quote);
+        QLineEdit* down = app->field(u"頭金_t"_s);
+        down->setFocus();
+        QTest::keyClick(down, Qt::Key_End);
+        QTest::keyClicks(down, u"0"_s);
+        const QString path = app->folder.filepath(u"typed.torvika"_s);
+        save(path);
+        open(path);
+        QCOMPARE(texts(), quote);
         QCOMPARE(app->modals.messages(), QStringList());
     }
 

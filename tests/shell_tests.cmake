@@ -51,3 +51,7 @@ torvika_qt_test(quotefile_window SOURCES quotefile_window_test.cpp
 # The toolkit's own pictures in the main window read as PNG: no image plugin
 # loaded before or by the first frame, and the same frame and arrows drawn.
 torvika_qt_test(png_style SOURCES pngstyle_test.cpp LIBS shell)
+
+# A clerk's random sessions over every window, menu command and dialog: the
+# program keeps running and every message says something.
+torvika_qt_test(random_use SOURCES random_use_test.cpp LIBS shell shell_testsupport)

@@ -99,7 +99,9 @@ void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
 }
 
 // The quote as typed and as the sheet shows it. Without a plan there is no
-// quote to keep: the user is told, as for printing.
+// quote to keep: the user is told, as for printing. What was typed after the
+// last calculation is not part of the quote, as on paper: the file keeps the
+// inputs the sheet's figures answer, so that opening it gives those figures.
 void MainWindow::savequotefile() {
     if (!needplan()) return;
     const SavedQuote quote = quotetosave();
@@ -117,9 +119,9 @@ QuoteFields MainWindow::currentfields() const {
 }
 
 SavedQuote MainWindow::quotetosave() const {
-    return {planstate.texts,
+    return {plantexts,
             planstate.settings,
-            planstate.terms,
+            planstate.plan->terms,
             currentfields(),
             sheettexts(*planstate.plan),
             now(),

@@ -1,0 +1,276 @@
+// A clerk's session at random: any text typed into any field of any open
+// window, the menu commands in any order, buttons pressed, rows chosen in the
+// tables with Enter or Delete, and the modal dialogs filled in at random and
+// confirmed or cancelled. Whatever the order and whatever is typed, the
+// program must not crash, and every message it shows must say something.
+//
+// The seeds and the number of steps are printed; TORVIKA_RANDOM_USE_SEED and
+// TORVIKA_RANDOM_USE_STEPS replay or lengthen a session.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "shell_testsupport.h"
+
+namespace torvika {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a clerk or a careless hand might put into a field: amounts and
+// counts at and beyond every limit, other scripts and widths, and noise.
+// One per bar, the first one empty.
+const QStringList typical =
+    u"|0|1|-1|298000|50000|30000|12.5|0.001|24|36|32767|32768|65537|99999999999|1e308|1e-320|"
+    u"１２３４５|１２．５| 12 |1,000|abc|NaN|inf|0x10|&H10|¥1000|－５|.|-|+5|1.5.5|1e|ｱｲｳ|見積|😀|"
+    u"99999999999999999999999999999999999999|0.00000000000000000001"_s.split(u'|');
+const QString characters = u"0123456789０１２３４５.．,，-－+eE ¥円回%あア😀\t"_s;
+
+// Paper output has tests of its own, and a preview of tens of thousands of
+// payments would only make the session slow; ending the program ends it.
+const QStringList leftout = {u"mnuinsatsu"_s, u"mnupdf"_s, u"mnusyuryou"_s, u"印刷"_s,
+                             u"PDFに保存"_s};
+
+class Clerk {
+public:
+    explicit Clerk(std::uint64_t seed) : rng(seed) {}
+
+    int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+
+    QString text() {
+        if (chance(0.6)) return typical[below(int(typical.size()))];
+        QString made;
+        for (int n = below(12); n >= 0; --n) {
+            const int at = below(int(characters.size()));
+            // Keep a surrogate pair whole.
+            made += characters[at].isSurrogate()
+                        ? characters.mid(characters[at].isHighSurrogate() ? at : at - 1, 2)
+                        : QString(characters[at]);
+        }
+        return made;
+    }
+
+    // A quote as a shop would take it, mostly of ordinary size, now and then
+    // at the limits: most sessions get to the windows that need a plan.
+    QStringList quote() {
+        const long long price = chance(0.1) ? 1 + below(999) : 10000LL * (1 + below(100000));
+        const long long down = chance(0.5) ? 0 : price * below(10) / 10;
+        const int count = chance(0.1) ? 1 + below(32767) : 1 + below(120);
+        return {QString::number(price),
+                chance(0.5) ? QString() : QString::number(down),
+                chance(0.5) ? QString() : QString::number(1000 * below(100)),
+                QString::number(below(300) / 10.0),
+                QString::number(count),
+                chance(0.5) ? QString() : QString::number(100000 + 1000 * below(500)),
+                chance(0.5) ? QString() : QString::number(100000 * below(20))};
+    }
+
+    // Does something to one control of the window a user can reach.
+    void usesome(QWidget* window) {
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (reachable(w)) controls << w;
+        if (!controls.isEmpty()) use(controls[below(int(controls.size()))]);
+    }
+
+private:
+    std::mt19937_64 rng;
+
+    static bool reachable(QWidget* w) {
+        if (!w->isVisible() || !w->isEnabled() || leftout.contains(w->objectName())) return false;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return !edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                   !qobject_cast<QComboBox*>(w->parentWidget());
+        if (qobject_cast<QToolButton*>(w)) return false;  // the toolbar runs the menus' commands
+        return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    }
+
+    void use(QWidget* control) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) return type(edit);
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            return list->setCurrentIndex(below(list->count()));
+        if (auto* date = qobject_cast<QDateEdit*>(control)) return choose(date);
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            return spin->setValue(spin->minimum() + below(spin->maximum() - spin->minimum() + 1));
+        if (auto* view = qobject_cast<QAbstractItemView*>(control)) return choose(view);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->click();
+    }
+
+    void type(QLineEdit* edit) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+        const QString typed = text();
+        if (chance(0.1)) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (std::all_of(typed.begin(), typed.end(),
+                               [](QChar c) { return c.unicode() < 128; })) {
+            QTest::keyClicks(edit, typed);
+        } else {
+            // Japanese and full-width text comes from the input method.
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(edit, &commit);
+        }
+        if (chance(0.2)) QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Mostly near today, sometimes at the ends of the calendar.
+    void choose(QDateEdit* date) {
+        if (chance(0.1))
+            return date->setDate(chance(0.5) ? date->minimumDate() : date->maximumDate());
+        date->setDate(QDate(1990 + below(80), 1 + below(12), 1 + below(31)));
+    }
+
+    void choose(QAbstractItemView* view) {
+        const QAbstractItemModel* model = view->model();
+        if (!model || model->rowCount() == 0 || model->columnCount() == 0) return;
+        view->setFocus();
+        view->setCurrentIndex(model->index(below(model->rowCount()), below(model->columnCount())));
+        static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Up,
+                                       Qt::Key_Down,   Qt::Key_End,    Qt::Key_PageUp};
+        QTest::keyClick(view, keys[below(std::size(keys))]);
+        if (chance(0.2)) QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    }
+};
+
+// The main window's commands a session draws from; 元に戻す only when it
+// can be chosen, as in the menu.
+const QStringList commands = {
+    u"mnusinki"_s,     u"mnuhiraku"_s, u"mnuhozon"_s,     u"mnusettei"_s,     u"mnukeisanfile"_s,
+    u"mnukekkacopy"_s, u"mnumodosu"_s, u"mnuyoteihyou"_s, u"mnuhayamihyou"_s, u"mnuyosan"_s,
+    u"mnuhikaku"_s,    u"mnujouken"_s, u"mnuabout"_s,
+};
+
+}  // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
+    // at random and then confirmed or cancelled.
+    void answerdialogs(Clerk& clerk, QTimer& timer) {
+        QObject::connect(&timer, &QTimer::timeout, [&clerk] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog ||
+                (dialog->objectName() != u"お支払い条件"_s && dialog->objectName() != u"status"_s))
+                return;
+            for (int n = clerk.below(4); n > 0; --n) clerk.usesome(dialog);
+            const QString answer = clerk.chance(0.7) ? u"OK"_s : u"キャンセル"_s;
+            dialog->findChild<QAbstractButton*>(answer)->click();
+        });
+        timer.start(7);
+    }
+
+    void step(Clerk& clerk, ShownWindow& app) {
+        MainWindow& main = *app.window;
+        // Whatever a file dialog saves or opens is one of these.
+        app.modals.savepath =
+            app.folder.filepath(clerk.chance(0.5) ? u"見積.torvika"_s : u"壊れた見積.torvika"_s);
+        const int kind = clerk.below(11);
+        if (kind < 3) {
+            clerk.usesome(&main);
+        } else if (kind < 5) {
+            QLineEdit* field = app.field(inputnames[clerk.below(int(inputnames.size()))]);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        } else if (kind < 7) {
+            // Another of the program's own windows, when one is open.
+            QList<QWidget*> others;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &main && w->isVisible() && !w->isModal()) others << w;
+            if (others.isEmpty()) return;
+            // In the same order in every run: the toolkit keeps its windows
+            // in no order.
+            std::sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+                return a->objectName() < b->objectName();
+            });
+            QWidget* other = others[clerk.below(int(others.size()))];
+            if (clerk.chance(0.1))
+                other->close();
+            else
+                clerk.usesome(other);
+        } else if (kind < 8) {
+            openrecent(clerk, main);
+        } else if (kind < 10) {
+            auto* action = main.findChild<QAction*>(commands[clerk.below(int(commands.size()))]);
+            if (action->isEnabled()) action->trigger();
+        } else {
+            app.calculate(clerk.quote());
+        }
+    }
+
+    void openrecent(Clerk& clerk, MainWindow& main) {
+        auto* recent = main.findChild<QMenu*>(u"mnusaikin"_s);
+        emit recent->aboutToShow();
+        const QList<QAction*> files = recent->actions();
+        QAction* file = files[clerk.below(int(files.size()))];
+        if (file->isEnabled()) file->trigger();
+    }
+
+private slots:
+    void anySessionLeavesTheProgramRunning_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("steps");
+        const int steps = qEnvironmentVariableIsSet("TORVIKA_RANDOM_USE_STEPS")
+                              ? qEnvironmentVariableIntValue("TORVIKA_RANDOM_USE_STEPS")
+                              : 600;
+        if (qEnvironmentVariableIsSet("TORVIKA_RANDOM_USE_SEED")) {
+            const quint64 seed = qgetenv("TORVIKA_RANDOM_USE_SEED").toULongLong();
+            QTest::addRow("seed %llu", seed) << seed << steps;
+            return;
+        }
+        for (quint64 seed : {1, 2, 3, 4, 5}) QTest::addRow("seed %llu", seed) << seed << steps;
+    }
+
+    void anySessionLeavesTheProgramRunning() {
+        QFETCH(quint64, seed);
+        QFETCH(int, steps);
+        qInfo("seed %llu, %d steps", seed, steps);
+        Clerk clerk(seed);
+        ShownWindow app;
+        QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
+        // Both files exist from the start, so that opening either is answered;
+        // one is not a quote at all.
+        for (const QString& name : {u"見積.torvika"_s, u"壊れた見積.torvika"_s}) {
+            QFile file(app.folder.filepath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("torvika\n\xff\xfe garbage");
+        }
+        QTimer dialogs;
+        answerdialogs(clerk, dialogs);
+
+        for (int i = 0; i < steps; ++i) {
+            step(clerk, app);
+            QVERIFY2(app.window->isVisible(), qPrintable(u"step %1"_s.arg(i)));
+        }
+        // The rules do not change within a session, so a quote saved in it
+        // opens with the figures it was saved with.
+        for (const Shown& box : app.modals.shown) {
+            QVERIFY(!box.text.trimmed().isEmpty());
+            QVERIFY2(!box.text.startsWith(u"保存時と計算結果が異なります"_s), qPrintable(box.text));
+        }
+    }
+};
+
+}  // namespace torvika
+
+QTEST_MAIN(torvika::RandomUseTest)
+#include "random_use_test.moc"
