@@ -1,7 +1,11 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -15,6 +19,12 @@ using namespace Qt::StringLiterals;
 // How a test puts an answer of another window into the main window.
 using Adopt = std::function<void(torvika::MainWindow&)>;
 Q_DECLARE_METATYPE(Adopt)
+// What a test does in a modal dialog before its OK.
+using Change = std::function<void(QDialog*)>;
+Q_DECLARE_METATYPE(Change)
+// One of the main window's settings or terms as a text.
+using Setup = std::function<QString(torvika::MainWindow&)>;
+Q_DECLARE_METATYPE(Setup)
 
 namespace torvika {
 
@@ -103,6 +113,48 @@ private slots:
         QCOMPARE(sheet(), before);
         QCOMPARE(app->window->state().plan->input.count, 24);
         QVERIFY(!app->window->findChild<QAction*>(u"mnumodosu"_s)->isEnabled());
+        QVERIFY(app->modals.shown.empty());
+    }
+
+    // The settings or the terms changed after adopting are the user's own,
+    // as typing is: 元に戻す is no longer offered, and Ctrl+Z keeps them.
+    void aChangedSettingOrTermEndsTheAdoption_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("設定: アドオン方式") << u"mnusettei"_s << Change([](QDialog* d) {
+            d->findChild<QComboBox*>(u"計算方式_c"_s)->setCurrentIndex(1);
+        }) << Setup([](MainWindow& w) { return QString::number(w.state().settings.ratemode); })
+                                            << u"1"_s;
+        QTest::newRow("お支払い条件: 毎月10日")
+            << u"mnujouken"_s
+            << Change([](QDialog* d) { d->findChild<QSpinBox*>(u"お支払い日"_s)->setValue(10); })
+            << Setup([](MainWindow& w) { return QString::number(w.state().terms.payday); })
+            << u"10"_s;
+    }
+
+    void aChangedSettingOrTermEndsTheAdoption() {
+        QFETCH(QString, command);
+        QFETCH(Change, change);
+        QFETCH(Setup, setup);
+        QFETCH(QString, changed);
+        app->calculate(quote);
+        usebudget(*app->window, u"この回数で計算"_s);
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        QTimer::singleShot(0, [change] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            change(dialog);
+            dialog->findChild<QAbstractButton*>(u"OK"_s)->click();
+        });
+        app->window->findChild<QAction*>(command)->trigger();
+        QCOMPARE(setup(*app->window), changed);
+        QVERIFY(!app->window->findChild<QAction*>(u"mnumodosu"_s)->isEnabled());
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        undo(u"頭金_t"_s);
+        QCOMPARE(setup(*app->window), changed);
+        QCOMPARE(app->field(u"支払い回数_t"_s)->text(), u"20"_s);
         QVERIFY(app->modals.shown.empty());
     }
 

@@ -65,12 +65,16 @@ void MainWindow::calc(int fileout) {
     }
 }
 
+// A setting or a term the user changes is theirs, as typing is: 元に戻す
+// would take it back with the adopted answer.
 void MainWindow::applysettings(Settings settings) {
+    if (settings != planstate.settings) forgetadoption();
     planstate.settings = settings;
     recompute();
 }
 
 void MainWindow::applyterms(const PaymentTerms& terms) {
+    if (terms != planstate.terms) forgetadoption();
     planstate.terms = terms;
     rememberterms(terms);
     recompute();
