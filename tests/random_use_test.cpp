@@ -40,11 +40,6 @@ const QStringList typical =
     u"99999999999999999999999999999999999999|0.00000000000000000001"_s.split(u'|');
 const QString characters = u"0123456789０１２３４５.．,，-－+eE ¥円回%あア😀\t"_s;
 
-// Paper output has tests of its own, and a preview of tens of thousands of
-// payments would only make the session slow; ending the program ends it.
-const QStringList leftout = {u"mnuinsatsu"_s, u"mnupdf"_s, u"mnusyuryou"_s, u"印刷"_s,
-                             u"PDFに保存"_s};
-
 class Clerk {
 public:
     explicit Clerk(std::uint64_t seed) : rng(seed) {}
@@ -92,7 +87,7 @@ private:
     std::mt19937_64 rng;
 
     static bool reachable(QWidget* w) {
-        if (!w->isVisible() || !w->isEnabled() || leftout.contains(w->objectName())) return false;
+        if (!w->isVisible() || !w->isEnabled()) return false;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             return !edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
                    !qobject_cast<QComboBox*>(w->parentWidget());
@@ -150,12 +145,12 @@ private:
     }
 };
 
-// The main window's commands a session draws from; 元に戻す only when it
-// can be chosen, as in the menu.
+// The main window's commands a session draws from, all but ending the
+// program; 元に戻す only when it can be chosen, as in the menu.
 const QStringList commands = {
-    u"mnusinki"_s,     u"mnuhiraku"_s, u"mnuhozon"_s,     u"mnusettei"_s,     u"mnukeisanfile"_s,
-    u"mnukekkacopy"_s, u"mnumodosu"_s, u"mnuyoteihyou"_s, u"mnuhayamihyou"_s, u"mnuyosan"_s,
-    u"mnuhikaku"_s,    u"mnujouken"_s, u"mnuabout"_s,
+    u"mnuinsatsu"_s,    u"mnupdf"_s,        u"mnusinki"_s,     u"mnuhiraku"_s, u"mnuhozon"_s,
+    u"mnusettei"_s,     u"mnukeisanfile"_s, u"mnukekkacopy"_s, u"mnumodosu"_s, u"mnuyoteihyou"_s,
+    u"mnuhayamihyou"_s, u"mnuyosan"_s,      u"mnuhikaku"_s,    u"mnujouken"_s, u"mnuabout"_s,
 };
 
 }  // namespace
@@ -211,10 +206,18 @@ private:
             openrecent(clerk, main);
         } else if (kind < 10) {
             auto* action = main.findChild<QAction*>(commands[clerk.below(int(commands.size()))]);
-            if (action->isEnabled()) action->trigger();
+            if (action->isEnabled() && !longpaper(main, action)) action->trigger();
         } else {
             app.calculate(clerk.quote());
         }
+    }
+
+    // Paper of thousands of payments has tests of its own; here it would only
+    // make the session slow.
+    static bool longpaper(const MainWindow& main, const QAction* action) {
+        const bool paper =
+            action->objectName() == u"mnuinsatsu"_s || action->objectName() == u"mnupdf"_s;
+        return paper && main.state().plan && main.state().plan->input.count > 240;
     }
 
     void openrecent(Clerk& clerk, MainWindow& main) {
