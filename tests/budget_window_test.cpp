@@ -104,6 +104,23 @@ private slots:
         QVERIFY(app->modals.shown.empty());
     }
 
+    // Typing in the main window, without calculating, changes the inputs the
+    // answers start from: the answer taken is still within the budget.
+    void answersFollowTypingInTheMainWindow() {
+        app->calculate(quote);
+        openbudget();
+        monthly()->setText(u"10000"_s);
+        QLineEdit* price = app->field(u"商品代金_t"_s);
+        price->setFocus();
+        QTest::keyClick(price, Qt::Key_End);
+        QTest::keyClick(price, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(price, u"500000"_s);
+        QTest::mouseClick(button(u"この回数で計算"_s), Qt::LeftButton);
+        QCOMPARE(sheet(u"商品代金結果"_s), u"500,000"_s);
+        paymentswithin(10000);
+        QVERIFY(app->modals.shown.empty());
+    }
+
     void aBudgetTooSmallHasNoAnswer() {
         app->calculate(quote);
         openbudget();

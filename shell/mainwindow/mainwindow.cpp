@@ -85,8 +85,10 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
     settaborder();
     enterkeys();
     for (auto* field : inputs->fields()) {
-        connect(field, &QLineEdit::textChanged, this,
-                [this] { planstate.texts = inputs->texts(); });
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            planstate.texts = inputs->texts();
+            emit planchanged(planstate);
+        });
         connect(field, &QLineEdit::textEdited, this, &MainWindow::forgetadoption);
     }
     inputs->field(Input::price)->setFocus();

@@ -104,8 +104,8 @@ public:
     void applyterms(const PaymentTerms& terms);
 
 signals:
-    // Every change of the state but typing, which the windows take with the
-    // next calculation or when they are asked for.
+    // Every change of the state, typing included: 予算から計算 answers from
+    // the inputs as typed, and an answer taken must fit the budget it shows.
     void planchanged(const PlanState& state);
 
 protected:

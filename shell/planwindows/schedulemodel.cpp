@@ -13,8 +13,11 @@ void ScheduleModel::setschedule(std::vector<ScheduleRow> schedule, YearMonth fir
     endResetModel();
 }
 
-// Only the months change, but a view repaints no more than it shows.
+// Only the months change, but a view repaints no more than it shows. The
+// window is told of every keystroke in the main window; the same month
+// changes nothing.
 void ScheduleModel::setfirstmonth(YearMonth firstmonth) {
+    if (firstmonth == first) return;
     first = firstmonth;
     if (!payments.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
