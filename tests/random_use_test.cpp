@@ -16,13 +16,16 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "parsenum.h"
 #include "shell_testsupport.h"
 
 namespace torvika {
@@ -179,7 +182,7 @@ private:
         // Whatever a file dialog saves or opens is one of these.
         app.modals.savepath =
             app.folder.filepath(clerk.chance(0.5) ? u"見積.torvika"_s : u"壊れた見積.torvika"_s);
-        const int kind = clerk.below(11);
+        const int kind = clerk.below(12);
         if (kind < 3) {
             clerk.usesome(&main);
         } else if (kind < 5) {
@@ -207,10 +210,35 @@ private:
         } else if (kind < 10) {
             auto* action = main.findChild<QAction*>(commands[clerk.below(int(commands.size()))]);
             if (action->isEnabled() && !longpaper(main, action)) action->trigger();
-        } else {
+        } else if (kind < 11) {
             app.calculate(clerk.quote());
+        } else {
+            takebudget(clerk, app);
         }
     }
+
+    // An answer of 予算から計算, once taken, fits the budget it answers,
+    // whatever was typed, set or opened since it was asked for.
+    void takebudget(Clerk& clerk, ShownWindow& app) {
+        auto* budget = app.window->findChild<QWidget*>(u"予算から計算"_s);
+        if (!budget || !budget->isVisible()) return;
+        auto* take = budget->findChild<QPushButton*>(clerk.chance(0.5) ? u"この回数で計算"_s
+                                                                       : u"この代金で計算"_s);
+        if (!take->isEnabled()) return;
+        const QString asked = budget->findChild<QLineEdit*>(u"月々の予算"_s)->text();
+        const std::size_t messages = app.modals.shown.size();
+        take->click();
+        const std::optional<Plan>& plan = app.window->state().plan;
+        if (app.modals.shown.size() != messages || !plan) return;
+        const double limit = parsenum(asked.toStdString());
+        if (plan->first > limit || plan->later > limit)
+            unfit =
+                u"%1 taken for a budget of %2: payments %3 and %4"_s.arg(take->objectName(), asked)
+                    .arg(plan->first)
+                    .arg(plan->later);
+    }
+
+    QString unfit;  // the first answer of 予算から計算 that did not fit
 
     // Paper of thousands of payments has tests of its own; here it would only
     // make the session slow.
@@ -248,6 +276,7 @@ private slots:
         QFETCH(int, steps);
         qInfo("seed %llu, %d steps", seed, steps);
         Clerk clerk(seed);
+        unfit.clear();
         ShownWindow app;
         QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
         // Both files exist from the start, so that opening either is answered;
@@ -263,6 +292,7 @@ private slots:
         for (int i = 0; i < steps; ++i) {
             step(clerk, app);
             QVERIFY2(app.window->isVisible(), qPrintable(u"step %1"_s.arg(i)));
+            QVERIFY2(unfit.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(unfit)));
         }
         // The rules do not change within a session, so a quote saved in it
         // opens with the figures it was saved with.
