@@ -26,7 +26,9 @@
 #include <random>
 
 #include "parsenum.h"
+#include "settings.h"
 #include "shell_testsupport.h"
+#include "status.h"
 
 namespace torvika {
 
@@ -165,13 +167,15 @@ private:
     // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
     // at random and then confirmed or cancelled.
     void answerdialogs(Clerk& clerk, QTimer& timer) {
-        QObject::connect(&timer, &QTimer::timeout, [&clerk] {
+        QObject::connect(&timer, &QTimer::timeout, [this, &clerk] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog ||
                 (dialog->objectName() != u"お支払い条件"_s && dialog->objectName() != u"status"_s))
                 return;
             for (int n = clerk.below(4); n > 0; --n) clerk.usesome(dialog);
             const QString answer = clerk.chance(0.7) ? u"OK"_s : u"キャンセル"_s;
+            if (auto* settings = qobject_cast<status*>(dialog); settings && answer == u"OK"_s)
+                confirmed = settings->chosen();
             dialog->findChild<QAbstractButton*>(answer)->click();
         });
         timer.start(7);
@@ -238,7 +242,8 @@ private:
                     .arg(plan->later);
     }
 
-    QString unfit;  // the first answer of 予算から計算 that did not fit
+    QString unfit;                      // the first answer of 予算から計算 that did not fit
+    std::optional<Settings> confirmed;  // the last settings 設定 was closed with by OK
 
     // Paper of thousands of payments has tests of its own; here it would only
     // make the session slow.
@@ -277,6 +282,7 @@ private slots:
         qInfo("seed %llu, %d steps", seed, steps);
         Clerk clerk(seed);
         unfit.clear();
+        confirmed.reset();
         ShownWindow app;
         QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
         // Both files exist from the start, so that opening either is answered;
@@ -294,6 +300,9 @@ private slots:
             QVERIFY2(app.window->isVisible(), qPrintable(u"step %1"_s.arg(i)));
             QVERIFY2(unfit.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(unfit)));
         }
+        // The next run starts with the settings last confirmed, whatever was
+        // opened, adopted or taken back since.
+        if (confirmed) QVERIFY(loadsettings() == *confirmed);
         // The rules do not change within a session, so a quote saved in it
         // opens with the figures it was saved with.
         for (const Shown& box : app.modals.shown) {
