@@ -164,6 +164,9 @@ class RandomUseTest : public QObject {
     Q_OBJECT
 
 private:
+    QString unfit;                      // the first answer of 予算から計算 that did not fit
+    std::optional<Settings> confirmed;  // the last settings 設定 was closed with by OK
+
     // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
     // at random and then confirmed or cancelled.
     void answerdialogs(Clerk& clerk, QTimer& timer) {
@@ -194,21 +197,7 @@ private:
             field->setFocus();
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         } else if (kind < 7) {
-            // Another of the program's own windows, when one is open.
-            QList<QWidget*> others;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &main && w->isVisible() && !w->isModal()) others << w;
-            if (others.isEmpty()) return;
-            // In the same order in every run: the toolkit keeps its windows
-            // in no order.
-            std::sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
-                return a->objectName() < b->objectName();
-            });
-            QWidget* other = others[clerk.below(int(others.size()))];
-            if (clerk.chance(0.1))
-                other->close();
-            else
-                clerk.usesome(other);
+            useanother(clerk, main);
         } else if (kind < 8) {
             openrecent(clerk, main);
         } else if (kind < 10) {
@@ -219,6 +208,25 @@ private:
         } else {
             takebudget(clerk, app);
         }
+    }
+
+    // Another of the program's own windows, when one is open: used, or now
+    // and then closed.
+    void useanother(Clerk& clerk, const MainWindow& main) {
+        QList<QWidget*> others;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &main && w->isVisible() && !w->isModal()) others << w;
+        if (others.isEmpty()) return;
+        // In the same order in every run: the toolkit keeps its windows in
+        // no order.
+        std::sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+            return a->objectName() < b->objectName();
+        });
+        QWidget* other = others[clerk.below(int(others.size()))];
+        if (clerk.chance(0.1))
+            other->close();
+        else
+            clerk.usesome(other);
     }
 
     // An answer of 予算から計算, once taken, fits the budget it answers,
@@ -241,9 +249,6 @@ private:
                     .arg(plan->first)
                     .arg(plan->later);
     }
-
-    QString unfit;                      // the first answer of 予算から計算 that did not fit
-    std::optional<Settings> confirmed;  // the last settings 設定 was closed with by OK
 
     // Paper of thousands of payments has tests of its own; here it would only
     // make the session slow.

@@ -124,6 +124,13 @@ PlanSetup MainWindow::currentsetup() const {
     return {planstate.texts, planstate.settings, planstate.terms};
 }
 
+// The plan on the sheet as it was calculated: the inputs as typed then, not
+// as edited since, under the settings and terms that made it. What a quote
+// saved or compared holds, as on paper.
+PlanSetup MainWindow::plansetup() const {
+    return {plantexts, planstate.settings, planstate.plan->terms};
+}
+
 // For this window only: neither torvk.inf nor the terms kept for the next
 // run change.
 void MainWindow::putsetup(const PlanSetup& setup) {

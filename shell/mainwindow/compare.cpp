@@ -12,11 +12,9 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::mnuhikaku_Click() { addtocomparison(); }
 
-// The plan as it was calculated: the inputs as typed then, not as edited
-// since, under the settings and terms that made it.
 void MainWindow::addtocomparison() {
     if (!needplan()) return;
-    if (!comparison()->add({plantexts, planstate.settings, planstate.plan->terms})) {
+    if (!comparison()->add(plansetup())) {
         showmessage(u"比較できるのは4件までです"_s);
         return;
     }

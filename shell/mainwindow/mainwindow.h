@@ -130,6 +130,7 @@ private:
     // and terms, and calculates; 元に戻す takes it back.
     void adoptsetup(const PlanSetup& setup);
     PlanSetup currentsetup() const;
+    PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
     void takesetup(const PlanSetup& setup);
     void forgetadoption();

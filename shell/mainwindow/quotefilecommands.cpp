@@ -99,9 +99,7 @@ void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
 }
 
 // The quote as typed and as the sheet shows it. Without a plan there is no
-// quote to keep: the user is told, as for printing. What was typed after the
-// last calculation is not part of the quote, as on paper: the file keeps the
-// inputs the sheet's figures answer, so that opening it gives those figures.
+// quote to keep: the user is told, as for printing.
 void MainWindow::savequotefile() {
     if (!needplan()) return;
     const SavedQuote quote = quotetosave();
@@ -118,10 +116,13 @@ QuoteFields MainWindow::currentfields() const {
     return quotefields ? quotefields->current() : rememberedfields();
 }
 
+// The inputs the sheet's figures answer, so that opening the file gives
+// those figures.
 SavedQuote MainWindow::quotetosave() const {
-    return {plantexts,
-            planstate.settings,
-            planstate.plan->terms,
+    const PlanSetup setup = plansetup();
+    return {setup.texts,
+            setup.settings,
+            setup.terms,
             currentfields(),
             sheettexts(*planstate.plan),
             now(),
