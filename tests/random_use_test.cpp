@@ -2,7 +2,9 @@
 // window, the menu commands in any order, buttons pressed, rows chosen in the
 // tables with Enter or Delete, and the modal dialogs filled in at random and
 // confirmed or cancelled. Whatever the order and whatever is typed, the
-// program must not crash, and every message it shows must say something.
+// program must not crash, every message it shows must say something, and
+// after every step the sheet, the status bar and the open tables must show
+// the state the main window holds.
 //
 // The seeds and the number of steps are printed; TORVIKA_RANDOM_USE_SEED and
 // TORVIKA_RANDOM_USE_STEPS replay or lengthen a session.
@@ -14,6 +16,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -24,8 +27,15 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <type_traits>
 
+#include "budgetwindow.h"
+#include "comparewindow.h"
+#include "figures.h"
 #include "parsenum.h"
+#include "quickwindow.h"
+#include "rowtable.h"
+#include "schedulewindow.h"
 #include "settings.h"
 #include "shell_testsupport.h"
 #include "status.h"
@@ -165,6 +175,7 @@ class RandomUseTest : public QObject {
 
 private:
     QString unfit;                      // the first answer of 予算から計算 that did not fit
+    QString notreopened;                // the first quote that came back otherwise than saved
     std::optional<Settings> confirmed;  // the last settings 設定 was closed with by OK
 
     // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
@@ -189,7 +200,7 @@ private:
         // Whatever a file dialog saves or opens is one of these.
         app.modals.savepath =
             app.folder.filepath(clerk.chance(0.5) ? u"見積.torvika"_s : u"壊れた見積.torvika"_s);
-        const int kind = clerk.below(12);
+        const int kind = clerk.below(13);
         if (kind < 3) {
             clerk.usesome(&main);
         } else if (kind < 5) {
@@ -205,8 +216,10 @@ private:
             if (action->isEnabled() && !longpaper(main, action)) action->trigger();
         } else if (kind < 11) {
             app.calculate(clerk.quote());
-        } else {
+        } else if (kind < 12) {
             takebudget(clerk, app);
+        } else {
+            reopen(app);
         }
     }
 
@@ -250,6 +263,103 @@ private:
                     .arg(plan->later);
     }
 
+    // What the main window shows and what it tells the other windows agree
+    // after every step: the fields are the inputs as typed, and the sheet's
+    // plan is the one the settings and terms in effect make of its inputs,
+    // figure for figure. The rate's label and the status bar name the settings
+    // in effect.
+    static QString disagreement(const ShownWindow& app) {
+        const PlanState& state = app.window->state();
+        const QString method = QString::fromUtf8(methodname(feemethod(state.settings)));
+        if (app.window->findChild<QLabel*>(u"利率計算方式"_s)->text() != u"(%1)"_s.arg(method))
+            return u"the rate is labelled for another method than "_s + method;
+        static const QString roundings[] = {u"切り捨て"_s, u"切り上げ"_s, u"四捨五入"_s};
+        const std::pair<QString, QString> panels[] = {
+            {u"ステータスバー_1"_s, QString::fromUtf8(methodname(chosenmethod(state.settings)))},
+            {u"ステータスバー_2"_s, roundings[int(rounding(state.settings))]}};
+        for (const auto& [name, word] : panels)
+            if (!app.window->findChild<QLabel*>(name)->text().contains(word))
+                return name + u" does not name "_s + word;
+        for (int i = 0; i < int(inputnames.size()); ++i)
+            if (app.field(inputnames[i])->text().toStdString() != state.texts[i])
+                return u"the state holds another text for "_s + inputnames[i];
+        if (!state.plan) return {};
+        if (PlanResult again = computeplan(state.plan->input, state.settings, state.terms);
+            !std::holds_alternative<Plan>(again) || std::get<Plan>(again) != *state.plan)
+            return u"the plan on the sheet is not what the settings and terms in effect make"_s;
+        const SheetTexts texts = sheettexts(*state.plan);
+        for (const Figure& figure : planfigures) {
+            const auto* box = app.window->findChild<QLineEdit*>(QString::fromUtf8(figure.name));
+            if (box->text().toStdString() != texts[figureindex(figure.id)])
+                return u"the sheet shows %1 for %2"_s.arg(box->text(), box->objectName());
+        }
+        return {};
+    }
+
+    // An open plan window shows what the same window opened now would: it
+    // followed every change, whatever the order. Its lines, its buttons and
+    // the first and last rows of its table are compared, which is where a
+    // plan of another count or month differs.
+    template <class Window>
+    static QString stale(const ShownWindow& app) {
+        // The windows have no meta-object of their own to find them by.
+        const Window* open = nullptr;
+        for (const PlanWindow* window : app.window->findChildren<PlanWindow*>())
+            if (!open) open = dynamic_cast<const Window*>(window);
+        if (!open || !open->isVisible()) return {};
+        Window fresh(nullptr);
+        if constexpr (std::is_same_v<Window, BudgetWindow>) {
+            const QString budget = u"月々の予算"_s;
+            fresh.template findChild<QLineEdit*>(budget)->setText(
+                open->template findChild<QLineEdit*>(budget)->text());
+        }
+        fresh.follow(app.window->state());
+        const QList<QLabel*> lines = open->template findChildren<QLabel*>();
+        const QList<QLabel*> freshlines = fresh.template findChildren<QLabel*>();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i]->text() != freshlines[i]->text())
+                return open->objectName() + u" shows "_s + lines[i]->text();
+        const QList<QPushButton*> buttons = open->template findChildren<QPushButton*>();
+        const QList<QPushButton*> freshbuttons = fresh.template findChildren<QPushButton*>();
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isEnabled() != freshbuttons[i]->isEnabled())
+                return open->objectName() + u" offers "_s + buttons[i]->text();
+        if constexpr (std::is_base_of_v<TableWindow, Window>) {
+            const QAbstractItemModel* model = open->table()->model();
+            const QAbstractItemModel* freshmodel = fresh.table()->model();
+            if (model->rowCount() != freshmodel->rowCount())
+                return open->objectName() + u" has %1 rows"_s.arg(model->rowCount());
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (row == 20) row = std::max(row, model->rowCount() - 20);
+                for (int column = 0; column < model->columnCount(); ++column)
+                    if (model->index(row, column).data() != freshmodel->index(row, column).data())
+                        return open->objectName() + u" row %1 shows "_s.arg(row) +
+                               model->index(row, column).data().toString();
+            }
+        }
+        return {};
+    }
+
+    // A quote saved and opened again at once brings back the plan on the
+    // sheet, the settings it was made under and the plans compared with it.
+    void reopen(ShownWindow& app) {
+        MainWindow& main = *app.window;
+        const PlanState before = main.state();
+        if (!before.plan) return;
+        const auto* compare = main.findChild<CompareWindow*>();
+        const std::vector<PlanSetup> compared =
+            compare ? compare->setups() : std::vector<PlanSetup>{};
+        const std::size_t messages = app.modals.shown.size();
+        main.findChild<QAction*>(u"mnuhozon"_s)->trigger();
+        if (app.modals.shown.size() != messages) return;  // not saved, and the user told why
+        main.findChild<QAction*>(u"mnuhiraku"_s)->trigger();
+        const PlanState& after = main.state();
+        if (app.modals.shown.size() != messages || after.plan != before.plan ||
+            after.settings != before.settings ||
+            (compare ? compare->setups() : std::vector<PlanSetup>{}) != compared)
+            notreopened = u"opened otherwise than saved: "_s + app.modals.savepath;
+    }
+
     // Paper of thousands of payments has tests of its own; here it would only
     // make the session slow.
     static bool longpaper(const MainWindow& main, const QAction* action) {
@@ -287,6 +397,7 @@ private slots:
         qInfo("seed %llu, %d steps", seed, steps);
         Clerk clerk(seed);
         unfit.clear();
+        notreopened.clear();
         confirmed.reset();
         ShownWindow app;
         QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
@@ -304,6 +415,12 @@ private slots:
             step(clerk, app);
             QVERIFY2(app.window->isVisible(), qPrintable(u"step %1"_s.arg(i)));
             QVERIFY2(unfit.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(unfit)));
+            QVERIFY2(notreopened.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(notreopened)));
+            QString disagrees = disagreement(app);
+            if (disagrees.isEmpty()) disagrees = stale<ScheduleWindow>(app);
+            if (disagrees.isEmpty()) disagrees = stale<QuickWindow>(app);
+            if (disagrees.isEmpty()) disagrees = stale<BudgetWindow>(app);
+            QVERIFY2(disagrees.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(disagrees)));
         }
         // The next run starts with the settings last confirmed, whatever was
         // opened, adopted or taken back since.

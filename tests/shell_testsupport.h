@@ -41,7 +41,7 @@ public:
     int savedialogs = 0;
     int previewpages = -1;  // the pages the last print preview showed
     int quotefieldsdialogs = 0;
-    // Fills in 見积書の項目 and closes it, as the test's user would.
+    // Fills in 見積書の項目 and closes it, as the test's user would.
     std::function<void(QDialog* dialog)> quotefields;
 
 private:
