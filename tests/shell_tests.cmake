@@ -1,6 +1,8 @@
 # The main window shown in a folder of its own, with its modal boxes answered.
 add_library(shell_testsupport STATIC shell_testsupport.cpp pdfreader.cpp)
 target_link_libraries(shell_testsupport PUBLIC shell Qt6::Widgets Qt6::Test PRIVATE torvika_qt)
+# Compiled once for every Qt test program (see torvika_qt_program).
+target_precompile_headers(shell_testsupport PRIVATE ${TORVIKA_QT_HEADERS} <QTest>)
 
 # The main window driven by real key presses and clicks, headless.
 torvika_qt_test(main_window SOURCES shell_window_test.cpp LIBS shell shell_testsupport
