@@ -316,11 +316,14 @@ private:
         fresh.follow(app.window->state());
         const QList<QLabel*> lines = open->template findChildren<QLabel*>();
         const QList<QLabel*> freshlines = fresh.template findChildren<QLabel*>();
+        if (lines.size() != freshlines.size()) return open->objectName() + u" has other lines"_s;
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (lines[i]->text() != freshlines[i]->text())
                 return open->objectName() + u" shows "_s + lines[i]->text();
         const QList<QPushButton*> buttons = open->template findChildren<QPushButton*>();
         const QList<QPushButton*> freshbuttons = fresh.template findChildren<QPushButton*>();
+        if (buttons.size() != freshbuttons.size())
+            return open->objectName() + u" has other buttons"_s;
         for (qsizetype i = 0; i < buttons.size(); ++i)
             if (buttons[i]->isEnabled() != freshbuttons[i]->isEnabled())
                 return open->objectName() + u" offers "_s + buttons[i]->text();
