@@ -22,6 +22,10 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
+// The contract dates the terms take: the years a saved quote can hold, and
+// more than any shop needs.
+constexpr int earliestcontractyear = 1900, latestcontractyear = 9999;
+
 // The month of payment k (k from 1): one payment a month from the first.
 YearMonth paymentmonth(YearMonth first, int k);
 

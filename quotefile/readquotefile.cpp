@@ -15,10 +15,6 @@ namespace keys = quotefilekeys;
 
 namespace {
 
-// The contract dates the terms dialog's calendar takes, and more than any
-// shop needs.
-constexpr int earliestyear = 1900, latestyear = 9999;
-
 // A value from the file, shown in a message no longer than a line.
 QString shown(const QString& value) {
     constexpr qsizetype shownlength = 20;
@@ -105,11 +101,12 @@ public:
     CalendarDate date(const QJsonValue& value, const QString& path) {
         const QString text = this->text(value, path, maxinputlength);
         const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (!date.isValid() || date.year() < earliestyear || date.year() > latestyear ||
-            date.toString(Qt::ISODate) != text) {
+        if (!date.isValid() || date.year() < earliestcontractyear ||
+            date.year() > latestcontractyear || date.toString(Qt::ISODate) != text) {
             fail(u"項目「%1」の日付「%2」は読めません（%3～%4 を 2026-12-13 の形で）"_s.arg(
-                path, shown(text), QString::number(earliestyear), QString::number(latestyear)));
-            return {earliestyear, 1, 1};
+                path, shown(text), QString::number(earliestcontractyear),
+                QString::number(latestcontractyear)));
+            return {earliestcontractyear, 1, 1};
         }
         return {date.year(), date.month(), date.day()};
     }

@@ -3,8 +3,10 @@
 // recent files and the title by keyboard.
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "comparewindow.h"
@@ -207,6 +210,37 @@ private slots:
         open(path);
         QCOMPARE(texts(), quote);
         QCOMPARE(app->modals.messages(), QStringList());
+    }
+
+    // Whatever contract date the calendar of お支払い条件 offers, a quote
+    // saved with it opens again.
+    void everyContractDateTheDialogTakesOpensAgain_data() {
+        QTest::addColumn<bool>("earliest");
+        QTest::newRow("earliest") << true;
+        QTest::newRow("latest") << false;
+    }
+
+    void everyContractDateTheDialogTakesOpensAgain() {
+        QFETCH(bool, earliest);
+        app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
+        QTimer::singleShot(0, [earliest] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // Once it has the keyboard, as a user would.
+            (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+            auto* contract = dialog->findChild<QDateEdit*>(u"契約日"_s);
+            contract->setDate(earliest ? contract->minimumDate() : contract->maximumDate());
+            dialog->findChild<QAbstractButton*>(u"OK"_s)->click();
+        });
+        QTest::keyClick(pricefield(), Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        const PaymentTerms chosen = app->window->state().terms;
+        QCOMPARE(chosen.contract.year, earliest ? 1900 : 9999);
+        const QString path = app->folder.filepath(u"contract.torvika"_s);
+        save(path);
+        QTest::keyClick(filemenu(), Qt::Key_N);  // 新規作成
+        open(path);
+        QCOMPARE(app->modals.messages(), QStringList());
+        QVERIFY(app->window->state().terms == chosen);
     }
 
     void figuresThatDifferAreListed() {

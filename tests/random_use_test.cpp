@@ -357,10 +357,14 @@ private:
         if (app.modals.shown.size() != messages) return;  // not saved, and the user told why
         main.findChild<QAction*>(u"mnuhiraku"_s)->trigger();
         const PlanState& after = main.state();
-        if (app.modals.shown.size() != messages || after.plan != before.plan ||
-            after.settings != before.settings ||
-            (compare ? compare->setups() : std::vector<PlanSetup>{}) != compared)
-            notreopened = u"opened otherwise than saved: "_s + app.modals.savepath;
+        const QString what = app.modals.shown.size() != messages
+                                 ? u"told 「%1」"_s.arg(app.modals.shown.back().text)
+                             : after.plan != before.plan         ? u"another plan"_s
+                             : after.settings != before.settings ? u"other settings"_s
+                             : (compare ? compare->setups() : std::vector<PlanSetup>{}) != compared
+                                 ? u"other plans compared"_s
+                                 : QString();
+        if (!what.isEmpty()) notreopened = u"%1 opened with %2"_s.arg(app.modals.savepath, what);
     }
 
     // Paper of thousands of payments has tests of its own; here it would only

@@ -56,6 +56,9 @@ TermsDialog::TermsDialog(QWidget* parent, const PaymentTerms& current)
 
     contract->setDisplayFormat(u"yyyy年M月d日"_s);
     contract->setCalendarPopup(true);
+    // Only dates a saved quote can hold: a quote with any other could not
+    // be opened again.
+    contract->setDateRange(QDate(earliestcontractyear, 1, 1), QDate(latestcontractyear, 12, 31));
     contract->setDate(QDate(current.contract.year, current.contract.month, current.contract.day));
     showfirstmonths(current.monthstofirst);
     payday->setRange(1, 31);
