@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "comparewindow.h"
@@ -223,15 +222,11 @@ private slots:
     void everyContractDateTheDialogTakesOpensAgain() {
         QFETCH(bool, earliest);
         app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
-        QTimer::singleShot(0, [earliest] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            // Once it has the keyboard, as a user would.
-            (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        interms(*app, [earliest](QDialog* dialog) {
             auto* contract = dialog->findChild<QDateEdit*>(u"契約日"_s);
             contract->setDate(earliest ? contract->minimumDate() : contract->maximumDate());
             dialog->findChild<QAbstractButton*>(u"OK"_s)->click();
         });
-        QTest::keyClick(pricefield(), Qt::Key_J, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
         const PaymentTerms chosen = app->window->state().terms;
         QCOMPARE(chosen.contract.year, earliest ? 1900 : 9999);

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -296,6 +297,19 @@ private:
         return {};
     }
 
+    // What the first of a window's widgets of a kind that reads otherwise in
+    // the other window reads; a null text when all read alike.
+    template <class Widget, class Read>
+    static QString firstdifference(const QWidget& window, const QWidget& other, Read read) {
+        const QList<Widget*> mine = window.findChildren<Widget*>();
+        const QList<Widget*> theirs = other.findChildren<Widget*>();
+        if (mine.size() != theirs.size()) return u"%1 in all"_s.arg(mine.size());
+        for (qsizetype i = 0; i < mine.size(); ++i)
+            if (std::invoke(read, mine[i]) != std::invoke(read, theirs[i]))
+                return u"「%1」"_s.arg(std::invoke(read, mine[i]));
+        return {};
+    }
+
     // An open plan window shows what the same window opened now would: it
     // followed every change, whatever the order. Its lines, its buttons and
     // the first and last rows of its table are compared, which is where a
@@ -314,19 +328,15 @@ private:
                 open->template findChild<QLineEdit*>(budget)->text());
         }
         fresh.follow(app.window->state());
-        const QList<QLabel*> lines = open->template findChildren<QLabel*>();
-        const QList<QLabel*> freshlines = fresh.template findChildren<QLabel*>();
-        if (lines.size() != freshlines.size()) return open->objectName() + u" has other lines"_s;
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lines[i]->text() != freshlines[i]->text())
-                return open->objectName() + u" shows "_s + lines[i]->text();
-        const QList<QPushButton*> buttons = open->template findChildren<QPushButton*>();
-        const QList<QPushButton*> freshbuttons = fresh.template findChildren<QPushButton*>();
-        if (buttons.size() != freshbuttons.size())
-            return open->objectName() + u" has other buttons"_s;
-        for (qsizetype i = 0; i < buttons.size(); ++i)
-            if (buttons[i]->isEnabled() != freshbuttons[i]->isEnabled())
-                return open->objectName() + u" offers "_s + buttons[i]->text();
+        if (const QString line = firstdifference<QLabel>(*open, fresh, &QLabel::text);
+            !line.isNull())
+            return open->objectName() + u" shows "_s + line;
+        const auto enabled = [](const QPushButton* b) {
+            return b->isEnabled() ? b->text() : QString();
+        };
+        if (const QString button = firstdifference<QPushButton>(*open, fresh, enabled);
+            !button.isNull())
+            return open->objectName() + u" offers otherwise "_s + button;
         if constexpr (std::is_base_of_v<TableWindow, Window>) {
             const QAbstractItemModel* model = open->table()->model();
             const QAbstractItemModel* freshmodel = fresh.table()->model();
@@ -349,21 +359,25 @@ private:
         MainWindow& main = *app.window;
         const PlanState before = main.state();
         if (!before.plan) return;
-        const auto* compare = main.findChild<CompareWindow*>();
-        const std::vector<PlanSetup> compared =
-            compare ? compare->setups() : std::vector<PlanSetup>{};
+        const auto compared = [&main] {
+            const auto* compare = main.findChild<CompareWindow*>();
+            return compare ? compare->setups() : std::vector<PlanSetup>{};
+        };
+        const std::vector<PlanSetup> comparedbefore = compared();
         const std::size_t messages = app.modals.shown.size();
         main.findChild<QAction*>(u"mnuhozon"_s)->trigger();
         if (app.modals.shown.size() != messages) return;  // not saved, and the user told why
         main.findChild<QAction*>(u"mnuhiraku"_s)->trigger();
         const PlanState& after = main.state();
-        const QString what = app.modals.shown.size() != messages
-                                 ? u"told 「%1」"_s.arg(app.modals.shown.back().text)
-                             : after.plan != before.plan         ? u"another plan"_s
-                             : after.settings != before.settings ? u"other settings"_s
-                             : (compare ? compare->setups() : std::vector<PlanSetup>{}) != compared
-                                 ? u"other plans compared"_s
-                                 : QString();
+        QString what;
+        if (app.modals.shown.size() != messages)
+            what = u"told 「%1」"_s.arg(app.modals.shown.back().text);
+        else if (after.plan != before.plan)
+            what = u"another plan"_s;
+        else if (after.settings != before.settings)
+            what = u"other settings"_s;
+        else if (compared() != comparedbefore)
+            what = u"other plans compared"_s;
         if (!what.isEmpty()) notreopened = u"%1 opened with %2"_s.arg(app.modals.savepath, what);
     }
 

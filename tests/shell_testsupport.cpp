@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 namespace torvika {
 
@@ -84,6 +85,22 @@ void ShownWindow::type(const QStringList& inputs) {
 void ShownWindow::calculate(const QStringList& inputs) {
     type(inputs);
     QTest::keyClick(field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+}
+
+void interms(ShownWindow& app, std::function<void(QDialog*)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        // The keys go where the keyboard is, once the dialog has it.
+        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        steps(dialog);
+        if (dialog->isVisible()) {
+            QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(app.field(inputnames[0]), Qt::Key_J, Qt::ControlModifier);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 }  // namespace torvika

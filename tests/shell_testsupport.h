@@ -83,4 +83,9 @@ public:
     Modals modals;
 };
 
+// Runs steps in the dialog お支払い条件 once it is open, then opens it with
+// Ctrl+J from the price field: the dialog is modal, so the steps run inside
+// its own event loop. Steps that leave it open fail the test, which closes it.
+void interms(ShownWindow& app, std::function<void(QDialog*)> steps);
+
 }  // namespace torvika

@@ -43,25 +43,6 @@ CalendarDate today() {
     return {d.year(), d.month(), d.day()};
 }
 
-// Runs steps in the dialog お支払い条件 once it is open, then opens it with
-// Ctrl+J from the price field: the dialog is modal, so the steps run inside
-// its own event loop. Steps that leave it open fail the test, which closes it.
-void interms(ShownWindow& app, std::function<void(QDialog*)> steps) {
-    QTimer::singleShot(0, [steps] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        // The keys go where the keyboard is, once the dialog has it.
-        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
-        steps(dialog);
-        if (dialog->isVisible()) {
-            QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
-            dialog->reject();
-        }
-    });
-    QTest::keyClick(app.field(inputnames[0]), Qt::Key_J, Qt::ControlModifier);
-    QVERIFY(!QApplication::activeModalWidget());
-}
-
 // A key pressed where the keyboard is in the dialog.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
