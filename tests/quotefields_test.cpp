@@ -197,6 +197,19 @@ private slots:
         QCOMPARE(nextshown(&second), shop);
     }
 
+    // The fields serve this quote however the configuration fails; the user
+    // learns that the next run will not have them.
+    void fieldsThatCannotBeKeptStillMakeTheQuote() {
+        const QString file = torvika::blockconfiguration(app->folder);
+        app->modals.quotefields = fillbykeyboard;
+        trigger(app->window.get(), u"mnupdf"_s);
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"見積書の項目を次回の起動のために保存できませんでした\n"_s + file +
+                             u" に書き込めません"_s});
+        QVERIFY(torvika::pdftext(savedname, 1).contains(u"山田太郎 様"_s));
+        QCOMPARE(nextshown(app->window.get()), typedfields);
+    }
+
     void cancelPrintsAndSavesNothing_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("escape");

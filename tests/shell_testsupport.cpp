@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -101,6 +102,13 @@ void interms(ShownWindow& app, std::function<void(QDialog*)> steps) {
     });
     QTest::keyClick(app.field(inputnames[0]), Qt::Key_J, Qt::ControlModifier);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+QString blockconfiguration(const WorkingFolder& folder) {
+    QDir(folder.path()).mkpath(u"config"_s);
+    QFile blocker(folder.filepath(u"config/torvika"_s));
+    if (!blocker.open(QIODevice::WriteOnly)) qFatal("cannot block the configuration folder");
+    return QDir::toNativeSeparators(folder.filepath(u"config/torvika/torvika.conf"_s));
 }
 
 }  // namespace torvika

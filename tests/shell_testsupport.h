@@ -88,4 +88,9 @@ public:
 // its own event loop. Steps that leave it open fail the test, which closes it.
 void interms(ShownWindow& app, std::function<void(QDialog*)> steps);
 
+// Makes the per-user configuration impossible to write, for root too: a file
+// where its folder belongs. Returns the path of the configuration file, as
+// the program names it.
+QString blockconfiguration(const WorkingFolder& folder);
+
 }  // namespace torvika

@@ -199,6 +199,22 @@ private slots:
         QVERIFY(second.state().terms.contract == today());
     }
 
+    // The terms chosen hold for this run however the configuration fails; the
+    // user learns that the next run will not have them.
+    void termsThatCannotBeKeptStillHoldForThisRun() {
+        const QString file = blockconfiguration(app->folder);
+        app->calculate(fixture);
+        interms(*app, [](QDialog* dialog) {
+            pickchosenmonths(dialog);
+            press(Qt::Key_Return);
+        });
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"お支払い条件を次回の起動のために保存できませんでした\n"_s + file +
+                             u" に書き込めません"_s});
+        QCOMPARE(kept(app->window->state().terms), u"pay day 27, chosen 7/12, first after 1"_s);
+        QCOMPARE(kept(app->window->state().plan->terms), kept(app->window->state().terms));
+    }
+
     // Written by hand or by another program: whatever a value holds, the
     // window opens with the default in its place.
     void aDamagedConfigurationGivesTheDefaults_data() {
@@ -243,6 +259,24 @@ private slots:
 
         const MainWindow second;
         QCOMPARE(kept(second.state().terms), expected);
+    }
+
+    // Damaged by hand while the program runs: the toolkit reports the file
+    // as unreadable, and still writes the terms chosen over it. That is no
+    // failure to keep them.
+    void termsAreKeptOverAConfigurationDamagedMeanwhile() {
+        QVERIFY(QDir(app->folder.path()).mkpath(u"config/torvika"_s));
+        QFile conf(app->folder.filepath(u"config/torvika/torvika.conf"_s));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[terms\npayday=3\n");
+        conf.close();
+        PaymentTerms chosen = app->window->state().terms;
+        chosen.payday = 10;
+        app->window->applyterms(chosen);
+        QCOMPARE(app->modals.messages(), QStringList());
+
+        const MainWindow second;
+        QCOMPARE(kept(second.state().terms), kept(chosen));
     }
 };
 

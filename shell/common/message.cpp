@@ -1,7 +1,9 @@
 #include "message.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpacerItem>
 
 #include "replacefile.h"
@@ -42,6 +44,11 @@ void showmessage(QWidget* parent, const QString& text) {
 
 QString notsaved(const QString& name, const SaveError& error) {
     return u"%1 を保存できませんでした\n%2"_s.arg(name, QString::fromLocal8Bit(error.text));
+}
+
+QString notkept(const QString& what) {
+    return u"%1を次回の起動のために保存できませんでした\n%2 に書き込めません"_s.arg(
+        what, QDir::toNativeSeparators(QSettings().fileName()));
 }
 
 }  // namespace torvika

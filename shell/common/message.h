@@ -15,4 +15,8 @@ void showmessage(QWidget* parent, const QString& text);
 // system's reason on the next line.
 QString notsaved(const QString& name, const SaveError& error);
 
+// The message for what the user chose to keep for the next run (what) when
+// the per-user configuration file could not be written.
+QString notkept(const QString& what);
+
 }  // namespace torvika

@@ -76,8 +76,14 @@ void MainWindow::applysettings(Settings settings) {
 void MainWindow::applyterms(const PaymentTerms& terms) {
     if (terms != planstate.terms) forgetadoption();
     planstate.terms = terms;
-    rememberterms(terms);
     recompute();
+    keepterms(terms);
+}
+
+// The terms are in effect for this run even when they cannot be kept for the
+// next; the user learns that the next run will not have them.
+void MainWindow::keepterms(const PaymentTerms& terms) {
+    if (!rememberterms(terms)) showmessage(notkept(u"お支払い条件"_s));
 }
 
 // The sheet shows its plan as the new settings or terms compute it; no
@@ -143,7 +149,7 @@ void MainWindow::putsetup(const PlanSetup& setup) {
 // A plan the user chose again: its terms are kept for the next run, as
 // お支払い条件's OK keeps them.
 void MainWindow::takesetup(const PlanSetup& setup) {
-    if (planstate.terms != setup.terms) rememberterms(setup.terms);
+    if (planstate.terms != setup.terms) keepterms(setup.terms);
     putsetup(setup);
 }
 

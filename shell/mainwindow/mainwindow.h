@@ -133,6 +133,7 @@ private:
     PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
     void takesetup(const PlanSetup& setup);
+    void keepterms(const PaymentTerms& terms);
     void forgetadoption();
     void pickfirstmonth(YearMonth month);
     bool needplan();

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "message.h"
 #include "rememberedfields.h"
 
 namespace torvika {
@@ -104,7 +105,9 @@ std::optional<QuoteFields> QuoteFieldsDialog::ask() {
     customer->setFocus(Qt::OtherFocusReason);
     if (exec() != QDialog::Accepted) return std::nullopt;
     accepted = typed();
-    rememberfields(accepted);
+    // The fields serve this quote whether or not they can be kept for the
+    // next run.
+    if (!rememberfields(accepted)) showmessage(parentWidget(), notkept(u"見積書の項目"_s));
     return accepted;
 }
 

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "configwrite.h"
 #include "storedint.h"
 
 namespace torvika {
@@ -36,11 +37,12 @@ QuoteFields rememberedfields() {
     return fields;
 }
 
-void rememberfields(const QuoteFields& fields) {
+bool rememberfields(const QuoteFields& fields) {
     QSettings settings;
     settings.setValue(shopkey, fields.shop);
     settings.setValue(staffkey, fields.staff);
     settings.setValue(validdayskey, fields.validdays);
+    return written(settings);
 }
 
 }  // namespace torvika

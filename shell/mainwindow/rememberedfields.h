@@ -9,6 +9,7 @@ namespace torvika {
 // defaults. A value that is missing, of the wrong kind or out of range gives
 // its default.
 QuoteFields rememberedfields();
-void rememberfields(const QuoteFields& fields);
+// Whether the fields reached the per-user configuration.
+[[nodiscard]] bool rememberfields(const QuoteFields& fields);
 
 }  // namespace torvika

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "configwrite.h"
 #include "storedint.h"
 
 namespace torvika {
@@ -40,7 +41,7 @@ PaymentTerms rememberedterms(PaymentTerms terms) {
     return terms;
 }
 
-void rememberterms(const PaymentTerms& terms) {
+bool rememberterms(const PaymentTerms& terms) {
     QSettings settings;
     settings.setValue(payday, terms.payday);
     settings.setValue(bonusrule,
@@ -48,6 +49,7 @@ void rememberterms(const PaymentTerms& terms) {
     settings.setValue(bonusmonth1, terms.bonusmonths[0]);
     settings.setValue(bonusmonth2, terms.bonusmonths[1]);
     settings.setValue(monthstofirst, terms.monthstofirst);
+    return written(settings);
 }
 
 }  // namespace torvika

@@ -13,6 +13,7 @@ namespace torvika {
 // missing, unreadable or out of range leaves terms' own.
 PaymentTerms rememberedterms(PaymentTerms terms);
 
-void rememberterms(const PaymentTerms& terms);
+// Whether the terms reached the per-user configuration.
+[[nodiscard]] bool rememberterms(const PaymentTerms& terms);
 
 }  // namespace torvika
