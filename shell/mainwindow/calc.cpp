@@ -149,8 +149,9 @@ void MainWindow::putsetup(const PlanSetup& setup) {
 // A plan the user chose again: its terms are kept for the next run, as
 // お支払い条件's OK keeps them.
 void MainWindow::takesetup(const PlanSetup& setup) {
-    if (planstate.terms != setup.terms) keepterms(setup.terms);
+    const bool newterms = planstate.terms != setup.terms;
     putsetup(setup);
+    if (newterms) keepterms(setup.terms);
 }
 
 // An adopted plan of the 比較表 also brought its settings and terms; they go
