@@ -5,8 +5,8 @@
 namespace torvika {
 
 // Whether the values set reached the per-user configuration file. QSettings
-// writes them later and tells of a failure only when asked; a file it merely
-// found odd to read is still written.
+// writes them later and tells of a failure only when asked. A file it found
+// damaged on reading it reports too, and still writes the values over it.
 inline bool written(QSettings& settings) {
     settings.sync();
     return settings.status() != QSettings::AccessError;
