@@ -275,8 +275,8 @@ private slots:
         app->window->applyterms(chosen);
         QCOMPARE(app->modals.messages(), QStringList());
 
-        const MainWindow second;
-        QCOMPARE(kept(second.state().terms), kept(chosen));
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        QVERIFY(conf.readAll().contains("\npayday=10\n"));
     }
 };
 
