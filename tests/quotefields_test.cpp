@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -84,13 +83,6 @@ const QuoteFields typedfields = {u"山田太郎"_s,
                                  14,
                                  {u"配送料込み"_s, u"保証期間 1年"_s},
                                  true};
-
-void writeconfig(const QString& path, const QByteArray& bytes) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 }  // namespace
 
@@ -200,7 +192,7 @@ private slots:
     // The fields serve this quote however the configuration fails; the user
     // learns that the next run will not have them.
     void fieldsThatCannotBeKeptStillMakeTheQuote() {
-        const QString file = torvika::blockconfiguration(app->folder);
+        const QString file = torvika::blockconfiguration();
         app->modals.quotefields = fillbykeyboard;
         trigger(app->window.get(), u"mnupdf"_s);
         QCOMPARE(app->modals.messages(),
@@ -263,7 +255,7 @@ private slots:
         QFETCH(QByteArray, config);
         QFETCH(QString, shop);
         QFETCH(int, validdays);
-        writeconfig(QSettings().fileName(), config);
+        torvika::writeconfiguration(config);
         const QuoteFields shown = nextshown(app->window.get());
         QCOMPARE(shown.shop, shop);
         QCOMPARE(shown.validdays, validdays);

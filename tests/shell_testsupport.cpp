@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -104,11 +105,22 @@ void interms(ShownWindow& app, std::function<void(QDialog*)> steps) {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QString blockconfiguration(const WorkingFolder& folder) {
-    QDir(folder.path()).mkpath(u"config"_s);
-    QFile blocker(folder.filepath(u"config/torvika"_s));
+QString configurationfile() { return QSettings().fileName(); }
+
+void writeconfiguration(const QByteArray& bytes) {
+    const QString path = configurationfile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString blockconfiguration() {
+    const QString folder = QFileInfo(configurationfile()).path();
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
     if (!blocker.open(QIODevice::WriteOnly)) qFatal("cannot block the configuration folder");
-    return QDir::toNativeSeparators(folder.filepath(u"config/torvika/torvika.conf"_s));
+    return QDir::toNativeSeparators(configurationfile());
 }
 
 }  // namespace torvika

@@ -88,9 +88,14 @@ public:
 // its own event loop. Steps that leave it open fail the test, which closes it.
 void interms(ShownWindow& app, std::function<void(QDialog*)> steps);
 
+// The per-user configuration file in effect (see WorkingFolder).
+QString configurationfile();
+// Puts bytes in place of the per-user configuration, as a hand or another
+// program may.
+void writeconfiguration(const QByteArray& bytes);
 // Makes the per-user configuration impossible to write, for root too: a file
 // where its folder belongs. Returns the path of the configuration file, as
 // the program names it.
-QString blockconfiguration(const WorkingFolder& folder);
+QString blockconfiguration();
 
 }  // namespace torvika

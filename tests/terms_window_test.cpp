@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -202,7 +201,7 @@ private slots:
     // The terms chosen hold for this run however the configuration fails; the
     // user learns that the next run will not have them.
     void termsThatCannotBeKeptStillHoldForThisRun() {
-        const QString file = blockconfiguration(app->folder);
+        const QString file = blockconfiguration();
         app->calculate(fixture);
         interms(*app, [](QDialog* dialog) {
             pickchosenmonths(dialog);
@@ -251,11 +250,7 @@ private slots:
     void aDamagedConfigurationGivesTheDefaults() {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QVERIFY(QDir(app->folder.path()).mkpath(u"config/torvika"_s));
-        QFile conf(app->folder.filepath(u"config/torvika/torvika.conf"_s));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(file);
-        conf.close();
+        writeconfiguration(file);
 
         const MainWindow second;
         QCOMPARE(kept(second.state().terms), expected);
@@ -265,16 +260,13 @@ private slots:
     // as unreadable, and still writes the terms chosen over it. That is no
     // failure to keep them.
     void termsAreKeptOverAConfigurationDamagedMeanwhile() {
-        QVERIFY(QDir(app->folder.path()).mkpath(u"config/torvika"_s));
-        QFile conf(app->folder.filepath(u"config/torvika/torvika.conf"_s));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("[terms\npayday=3\n");
-        conf.close();
+        writeconfiguration("[terms\npayday=3\n");
         PaymentTerms chosen = app->window->state().terms;
         chosen.payday = 10;
         app->window->applyterms(chosen);
         QCOMPARE(app->modals.messages(), QStringList());
 
+        QFile conf(configurationfile());
         QVERIFY(conf.open(QIODevice::ReadOnly));
         QVERIFY(conf.readAll().contains("\npayday=10\n"));
     }
