@@ -10,6 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "message.h"
+#include "settings.h"
 #include "twips.h"
 
 namespace torvika {
@@ -65,10 +67,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-status::status(QWidget* parent, Settings current)
+status::status(QWidget* parent, Settings current, std::function<void(Settings)> take)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      current(current) {
+      current(current),
+      take(std::move(take)) {
     setObjectName(QStringLiteral("status"));
     setWindowTitle(QStringLiteral("設定"));
     // The controls reach 4335 × 2295 twips; the window's 4590 × 2535 is given
@@ -150,8 +153,15 @@ Settings status::chosen() const {
                        round);
 }
 
-// The caller puts the choice in effect and saves it.
-void status::OK_Click() { accept(); }
+// The choice is in effect from OK on, whether or not the file can be written;
+// each step of saving that fails is reported while the dialog still stands.
+void status::OK_Click() {
+    const Settings settings = chosen();
+    take(settings);
+    for (const std::string& error : savesettings(settings))
+        showmessage(this, QString::fromLocal8Bit(error));
+    accept();
+}
 
 // The close box and Esc end the dialog the same way (QDialog::reject).
 void status::キャンセル_Click() { reject(); }

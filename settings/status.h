@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "modes.h"
 
@@ -16,7 +17,8 @@ class status : public QDialog {
     Q_OBJECT
 
 public:
-    status(QWidget* parent, Settings current);
+    // OK hands the choice to take, which puts it in effect.
+    status(QWidget* parent, Settings current, std::function<void(Settings)> take);
 
     // What the controls show: the user's choice once OK has been pressed.
     Settings chosen() const;
@@ -30,6 +32,7 @@ private:
     void キャンセル_Click();
 
     Settings current;
+    std::function<void(Settings)> take;
     QComboBox* 計算方式_c;
     std::array<QRadioButton*, 3> 計算処理選択;
 };

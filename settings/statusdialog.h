@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 
 #include "modes.h"
 
@@ -9,8 +9,9 @@ class QWidget;
 namespace torvika {
 
 // Opens the settings dialog modally over parent, showing the settings in
-// effect, and returns when it closes: the user's choice after OK, nothing
-// after Cancel.
-std::optional<Settings> runstatusdialog(QWidget* parent, Settings current);
+// effect, and returns when it closes. OK hands the user's choice to take,
+// which puts it in effect, and saves it before the dialog closes; Cancel
+// changes nothing.
+void runstatusdialog(QWidget* parent, Settings current, const std::function<void(Settings)>& take);
 
 }  // namespace torvika

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -76,20 +75,11 @@ void StatusDialogTest::init() {
 
 void StatusDialogTest::cleanup() { dir.reset(); }
 
-// Opens the dialog as the Settings command does: OK puts the choice in
-// effect and saves it, showing each failure in the application's kind of
-// message box.
+// Opens the dialog as the Settings command does; OK puts the choice in effect.
 opening StatusDialogTest::open(const std::function<void(QDialog&)>& act) {
     return whiledialogopen(
         [this] {
-            const auto chosen = runstatusdialog(&mainwindow, settings);
-            if (!chosen) return;
-            settings = *chosen;
-            for (const std::string& error : savesettings(settings)) {
-                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Torvika"),
-                                QString::fromLocal8Bit(error), QMessageBox::Ok, &mainwindow);
-                box.exec();
-            }
+            runstatusdialog(&mainwindow, settings, [this](Settings chosen) { settings = chosen; });
         },
         act);
 }
@@ -222,6 +212,8 @@ void StatusDialogTest::writeProtectedFileShowsEachFailureAndStillCloses() {
     });
     QVERIFY(o.closedbyaction);
     QCOMPARE(o.messages, QStringList({systemtext(EACCES), systemtext(EBADF), systemtext(EBADF)}));
+    // Each failure is told while the dialog still stands, before it closes.
+    QCOMPARE(o.over, QStringList(3, QStringLiteral("status")));
     QCOMPARE(settings.ratemode, 1);
     QCOMPARE(settings.roundmode, 2);
     QCOMPARE(readfile(settingsfilename), std::string(" 0 \r\n 0 \r\n"));

@@ -18,6 +18,8 @@ opening whiledialogopen(const std::function<void()>& open,
     QObject::connect(&boxes, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             result.messages << box->text();
+            const QWidget* owner = box->parentWidget();
+            result.over << (owner && owner->isVisible() ? owner->objectName() : QString());
             box->button(QMessageBox::Ok)->click();
         }
     });

@@ -16,6 +16,7 @@ namespace torvika {
 struct opening {
     bool closedbyaction = false;  // act itself closed the dialog
     QStringList messages;         // texts of the message boxes shown, in order
+    QStringList over;             // the window on screen each box stood over
 };
 
 // Calls open, which shows a modal dialog and returns once it has closed, and

@@ -100,6 +100,7 @@ void SettingsInWindowTest::chosenModesShowAtOnceAndDriveTheNextCalculation() {
     QVERIFY(o.closedbyaction);
     const QStringList failures = {systemtext(EACCES), systemtext(EBADF), systemtext(EBADF)};
     QCOMPARE(o.messages, writeprotected ? failures : QStringList());
+    QCOMPARE(o.over, QStringList(int(o.messages.size()), QStringLiteral("status")));
     compare(shown(*window), addonhalfup);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 

@@ -7,7 +7,6 @@
 #include "quickwindow.h"
 #include "render.h"
 #include "schedulewindow.h"
-#include "settings.h"
 #include "statusdialog.h"
 #include "termsdialog.h"
 
@@ -135,14 +134,8 @@ void MainWindow::buildmenus() {
 
 void MainWindow::mnusinki_Click() { newform(); }
 
-// The choices are in effect from OK on, whether or not the file can be
-// written; each step of saving that fails is reported.
 void MainWindow::mnusettei_Click() {
-    if (const auto chosen = runstatusdialog(this, planstate.settings)) {
-        applysettings(*chosen);
-        for (const std::string& error : savesettings(*chosen))
-            showmessage(QString::fromLocal8Bit(error));
-    }
+    runstatusdialog(this, planstate.settings, [this](Settings chosen) { applysettings(chosen); });
     // Show the settings as soon as the dialog closes.
     refreshindicators();
 }
