@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace torvika {
 namespace {
@@ -18,12 +19,24 @@ SaveError failure(Step step, int err, std::size_t written = 0) {
     return {step, written, std::strerror(err)};
 }
 
-// The file a link points to gets the new bytes, and the link stays.
+// The file a link points to gets the new bytes, and the link stays. A link to
+// a file not made yet makes that file, as writing through the link would.
 std::string linktarget(const std::string& path) {
-    char* const real = realpath(path.c_str(), nullptr);
-    if (real == nullptr) return path;
-    std::string target(real);
-    std::free(real);
+    namespace fs = std::filesystem;
+    fs::path target = path;
+    // No more links in a row than the system itself follows; a loop is then
+    // reported when the file is opened.
+    for (int links = 0; links < 40; ++links) {
+        if (char* const real = realpath(target.c_str(), nullptr)) {
+            std::string resolved(real);
+            std::free(real);
+            return resolved;
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = target.parent_path() / next;  // an absolute next replaces the whole
+    }
     return target;
 }
 

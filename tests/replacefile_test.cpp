@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "settings_testsupport.h"
@@ -22,6 +24,36 @@ TEST(Replacefile, ALinkIsFollowedAndStays) {
     EXPECT_EQ(readfile("quote.pdf"), "new");
     EXPECT_TRUE(fs::is_symlink("link.pdf"));
     EXPECT_EQ(directorynames(), (std::vector<std::string>{"link.pdf", "quote.pdf"}));
+}
+
+// Writing through a link to a file not made yet makes the file, in a chain of
+// links too; the links stay.
+TEST(Replacefile, ALinkToAFileNotMadeYetMakesIt) {
+    const tempworkdir dir;
+    fs::create_directory("sub");
+    fs::create_symlink("sub/report.txt", "calc.txt");
+    fs::create_symlink("../calc.txt", "sub/link.txt");
+    EXPECT_EQ(replacefile("sub/link.txt", "first"), std::nullopt);
+    EXPECT_EQ(readfile("sub/report.txt"), "first");
+    fs::remove("sub/report.txt");
+    EXPECT_EQ(replacefile("calc.txt", "second"), std::nullopt);
+    EXPECT_EQ(readfile("sub/report.txt"), "second");
+    EXPECT_TRUE(fs::is_symlink("calc.txt"));
+    EXPECT_TRUE(fs::is_symlink("sub/link.txt"));
+    EXPECT_EQ(directorynames(), (std::vector<std::string>{"calc.txt", "sub"}));
+}
+
+// A loop of links cannot be written through, and is left as it is.
+TEST(Replacefile, ALoopOfLinksIsReported) {
+    const tempworkdir dir;
+    fs::create_symlink("b.txt", "a.txt");
+    fs::create_symlink("a.txt", "b.txt");
+    const auto error = replacefile("a.txt", "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->step, SaveError::Step::create);
+    EXPECT_EQ(error->text, std::strerror(ELOOP));
+    EXPECT_EQ(fs::read_symlink("a.txt"), "b.txt");
+    EXPECT_EQ(directorynames(), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
 TEST(Replacefile, AReplacedFileKeepsItsPermissions) {
