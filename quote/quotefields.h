@@ -26,4 +26,9 @@ inline constexpr int maxvaliddays = 365;
 inline constexpr int maxnamelength = 100;
 inline constexpr int maxremarklines = 5;
 
+// A name or a line of 備考 as the quote and its file hold it, on one line: a
+// line break, a tab or another control character pasted in from elsewhere
+// becomes a space.
+QString oneline(QString text);
+
 }  // namespace torvika

@@ -11,6 +11,8 @@ namespace torvika {
 
 // A file of up to 1 MiB; anything larger is no quote of this program.
 inline constexpr qsizetype maxquotefilesize = 1024 * 1024;
+// Why a larger file is not opened, and not saved.
+QString toolargequote();
 
 // The longest input text a field of the main window holds.
 inline constexpr qsizetype maxinputlength = 32767;

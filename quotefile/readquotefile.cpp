@@ -232,9 +232,10 @@ bool isutf8(const QByteArray& bytes) {
 
 }  // namespace
 
+QString toolargequote() { return u"ファイルが大きすぎます（見積ファイルは 1 MiB まで）"_s; }
+
 std::variant<SavedQuote, QString> readquotefile(const QByteArray& bytes) {
-    if (bytes.size() > maxquotefilesize)
-        return u"ファイルが大きすぎます（見積ファイルは 1 MiB まで）"_s;
+    if (bytes.size() > maxquotefilesize) return toolargequote();
     if (!isutf8(bytes)) return u"文字コードが UTF-8 ではありません"_s;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "mainwindow.h"
 #include "quotefile.h"
 #include "recentquotes.h"
+#include "rememberedfields.h"
 #include "shell_testsupport.h"
 #include "testfiles.h"
 
@@ -366,6 +368,65 @@ private slots:
         QCOMPARE(compared->setups().size(), std::size_t(1));
         QTest::keyClick(filemenu(), Qt::Key_N);
         QVERIFY(compared->setups().empty());
+    }
+
+    // What is pasted or typed over several lines into 見積書の項目 goes on one
+    // line of a name, and 備考 keeps its five lines: the file saved opens
+    // again, and the shop's name is there at the next start.
+    void fieldsPastedOverSeveralLinesOpenAgain() {
+        app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
+        app->modals.quotefields = [](QDialog* dialog) {
+            const auto paste = [dialog](const QString& field, const QString& text) {
+                QGuiApplication::clipboard()->setText(text);
+                dialog->findChild<QWidget*>(field)->setFocus();
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            };
+            paste(u"お客様名"_s, u"山田\n太郎"_s);
+            paste(u"販売店名"_s, u"みどり\t自転車店"_s);
+            dialog->findChild<QWidget*>(u"備考"_s)->setFocus();
+            for (int line = 1; line <= 6; ++line) {
+                QTest::keyClicks(dialog->focusWidget(), QString::number(line));
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+            }
+            paste(u"備考"_s, u"7\u20288"_s);  // a line break within a line, from elsewhere
+            dialog->accept();
+        };
+        app->modals.savepath = app->folder.filepath(u"lines.pdf"_s);
+        app->window->findChild<QAction*>(u"mnupdf"_s)->trigger();
+        const QString path = app->folder.filepath(u"lines.torvika"_s);
+        // The window has the keyboard back once the PDF is saved.
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        save(path);
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        open(path);
+        QCOMPARE(app->modals.messages(), QStringList());
+        QCOMPARE(app->window->windowTitle(), u"Torvika - lines"_s);
+
+        const auto read = readquotefile(QByteArray::fromStdString(readfile(path.toStdString())));
+        QVERIFY(std::holds_alternative<SavedQuote>(read));
+        const QuoteFields& fields = std::get<SavedQuote>(read).fields;
+        QCOMPARE(fields.customer, u"山田 太郎"_s);
+        QCOMPARE(fields.shop, u"みどり 自転車店"_s);
+        QCOMPARE(fields.remarks, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"567 8"_s}));
+        QCOMPARE(rememberedfields().shop, u"みどり 自転車店"_s);
+    }
+
+    // A quote too large to open again is not saved: the user is told, and no
+    // file dialog comes.
+    void aQuoteTooLargeToOpenIsNotSaved() {
+        // Control characters pasted after each figure, which the file writes
+        // in six bytes each.
+        const QString tail(30000, QChar(1));
+        app->calculate({u"298000"_s + tail, u"50000"_s + tail, u"0"_s + tail, u"12.5"_s + tail,
+                        u"24"_s + tail, u"0"_s + tail, u"0"_s + tail});
+        QVERIFY(app->window->state().plan);
+        save(app->folder.filepath(u"large.torvika"_s));
+        QCOMPARE(
+            app->modals.messages(),
+            QStringList{
+                u"見積を保存できませんでした\nファイルが大きすぎます（見積ファイルは 1 MiB まで）"_s});
+        QCOMPARE(app->modals.savedialogs, 0);
+        QVERIFY(!QFile::exists(app->folder.filepath(u"large.torvika"_s)));
     }
 
     void savingNeedsAPlan() {

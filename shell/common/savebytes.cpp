@@ -8,10 +8,11 @@
 #include "replacefile.h"
 
 namespace torvika {
+namespace {
 
-QString savebytes(QWidget* parent, const QString& title, const QString& suggested,
-                  const QString& filter,
-                  const std::function<std::optional<std::string>()>& makebytes) {
+QString chooseandwrite(QWidget* parent, const QString& title, const QString& suggested,
+                       const QString& filter,
+                       const std::function<std::optional<std::string>()>& makebytes) {
     const QString path = choosefile(parent, QFileDialog::AcceptSave, title, suggested, filter);
     if (path.isEmpty()) return {};
     const std::optional<std::string> bytes = makebytes();
@@ -20,6 +21,18 @@ QString savebytes(QWidget* parent, const QString& title, const QString& suggeste
         showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
         return {};
     }
+    return path;
+}
+
+}  // namespace
+
+QString savebytes(QWidget* parent, const QString& title, const QString& suggested,
+                  const QString& filter,
+                  const std::function<std::optional<std::string>()>& makebytes) {
+    const QString path = chooseandwrite(parent, title, suggested, filter, makebytes);
+    // The keyboard comes back to the window saved from, also where no window
+    // manager hands it back.
+    parent->activateWindow();
     return path;
 }
 

@@ -12,8 +12,9 @@ namespace torvika {
 // Asks where to save, suggesting a name; only then makes the bytes, which a
 // PDF takes a while for, and replaces the chosen file with them (replacefile).
 // A failure is shown with the file's name and the system's text. Bytes that
-// the user stopped making (none) leave the file as it was. Returns the path
-// written, or nothing when nothing was.
+// the user stopped making (none) leave the file as it was. The parent has the
+// keyboard again afterwards. Returns the path written, or nothing when
+// nothing was.
 QString savebytes(QWidget* parent, const QString& title, const QString& suggested,
                   const QString& filter,
                   const std::function<std::optional<std::string>()>& makebytes);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "message.h"
+#include "quotefile.h"
 #include "rememberedfields.h"
 
 namespace torvika {
@@ -21,7 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // 備考 in up to five lines: Enter on the fifth adds none, and what a paste
-// brings beyond the fifth is cut off. Tab leaves the field, as in the others.
+// brings beyond the fifth is cut off. Shift+Enter starts a line as Enter does,
+// not a break within one. Tab leaves the field, as in the others.
 class RemarksEdit : public QPlainTextEdit {
 public:
     explicit RemarksEdit(QWidget* parent) : QPlainTextEdit(parent) {
@@ -35,6 +37,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (newline && blockCount() >= maxremarklines) return;
+        if (newline && event->modifiers() & Qt::ShiftModifier) {
+            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                            event->text());
+            QPlainTextEdit::keyPressEvent(&plain);
+            return;
+        }
         QPlainTextEdit::keyPressEvent(event);
     }
 
@@ -127,14 +135,17 @@ void QuoteFieldsDialog::fill(const QuoteFields& fields) {
     showincome->setChecked(fields.showincome);
 }
 
-// Names without the spaces around them; 備考 without the empty lines after
-// the last one written.
+// Names on one line without the spaces around them; 備考 a line for each of
+// its five, no longer than the file takes, without the empty lines after the
+// last one written.
 QuoteFields QuoteFieldsDialog::typed() const {
-    QStringList lines = remarks->toPlainText().split(u'\n');
+    const auto name = [](const QLineEdit* field) { return oneline(field->text()).trimmed(); };
+    QStringList lines;
+    for (QTextBlock block = remarks->document()->begin(); block.isValid(); block = block.next())
+        lines << oneline(block.text()).left(maxinputlength);
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-    return {customer->text().trimmed(), product->text().trimmed(), shop->text().trimmed(),
-            staff->text().trimmed(),    validdays->value(),        lines,
-            showincome->isChecked()};
+    return {name(customer), name(product),          name(shop), name(staff), validdays->value(),
+            lines,          showincome->isChecked()};
 }
 
 }  // namespace torvika

@@ -103,10 +103,16 @@ void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
 void MainWindow::savequotefile() {
     if (!needplan()) return;
     const SavedQuote quote = quotetosave();
+    const QByteArray bytes = quotefilebytes(quote);
+    // Only input texts thousands of characters long make a quote larger than
+    // a file can be and still open.
+    if (bytes.size() > maxquotefilesize) {
+        showmessage(u"見積を保存できませんでした\n%1"_s.arg(toolargequote()));
+        return;
+    }
     const QString path =
         savebytes(this, u"見積を保存"_s, quotefilename(quote.fields.customer, QDate::currentDate()),
-                  quotefilter, [&quote] { return quotefilebytes(quote).toStdString(); });
-    activateWindow();
+                  quotefilter, [&bytes] { return bytes.toStdString(); });
     if (path.isEmpty()) return;
     showtitle(path);
     rememberrecent(path);

@@ -1,7 +1,6 @@
 #include "rememberedfields.h"
 
 #include <QSettings>
-#include <algorithm>
 
 #include "configwrite.h"
 #include "storedint.h"
@@ -22,8 +21,7 @@ QString namevalue(const QSettings& settings, const QString& key) {
     const QVariant value = settings.value(key);
     if (value.typeId() != QMetaType::QString) return {};
     const QString name = value.toString();
-    const bool oneline = std::all_of(name.begin(), name.end(), [](QChar c) { return c.isPrint(); });
-    return oneline && name.size() <= maxnamelength ? name : QString();
+    return name == oneline(name) && name.size() <= maxnamelength ? name : QString();
 }
 
 }  // namespace
