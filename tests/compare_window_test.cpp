@@ -221,7 +221,8 @@ private slots:
     }
 
     // Nothing is made before it is needed; without a plan there is nothing
-    // to add; a fifth plan is refused and the four stay.
+    // to add; a fifth plan is refused and the four stay, in the window
+    // brought back, closed as it was, where one can be removed.
     void noPlanAndTheFifthRefused() {
         QVERIFY(!compare());
         addbykeyboard();
@@ -232,9 +233,13 @@ private slots:
         for (int i = 0; i < 4; ++i) addbykeyboard();
         QVERIFY(compare());
         QCOMPARE(table()->model()->columnCount(), 4);
+        QTest::keyClick(table(), Qt::Key_Escape);
+        QVERIFY(!compare()->isVisible());
         addbykeyboard();
         QCOMPARE(app->modals.messages().last(), u"比較できるのは4件までです"_s);
         QCOMPARE(table()->model()->columnCount(), 4);
+        QVERIFY(compare()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), compare());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "comparepage.h"
 #include "comparewindow.h"
 #include "mainwindow.h"
+#include "message.h"
 #include "printmodule.h"
 #include "savebytes.h"
 
@@ -12,13 +13,13 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::mnuhikaku_Click() { addtocomparison(); }
 
+// A full table still comes forward, closed or not, so that a plan can be
+// removed to make room.
 void MainWindow::addtocomparison() {
     if (!needplan()) return;
-    if (!comparison()->add(plansetup())) {
-        showmessage(u"比較できるのは4件までです"_s);
-        return;
-    }
+    const bool added = comparison()->add(plansetup());
     showcomparison();
+    if (!added) torvika::showmessage(comparewindow, u"比較できるのは4件までです"_s);
 }
 
 // Made on the first plan compared, so that start-up does not pay for it.
