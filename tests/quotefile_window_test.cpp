@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "quotefile.h"
 #include "recentquotes.h"
 #include "rememberedfields.h"
+#include "rememberedterms.h"
 #include "shell_testsupport.h"
 #include "testfiles.h"
 
@@ -328,6 +330,29 @@ private slots:
         const QSettings config;
         QVERIFY(!config.contains(u"terms/payday"_s));
         QVERIFY(!config.contains(u"quote/shop"_s));
+    }
+
+    // A plan of the file's comparison adopted and taken back: the next run
+    // gets the terms it had before, not the file's, which were for the
+    // window only.
+    void undoingAnAdoptionKeepsNoTermsOfTheFile() {
+        SavedQuote quote = fixturequote();
+        const PaymentTerms plain = defaultterms(quote.terms.contract);
+        QVERIFY(quote.terms != plain);
+        quote.compare = {{quote.texts, quote.settings, plain}};
+        open(writequote(app->folder.filepath(u"plans.torvika"_s), quotefilebytes(quote)));
+        auto* compared = app->window->findChild<CompareWindow*>();
+        QVERIFY(compared);
+        QTest::mouseClick(compared->findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
+        QVERIFY(app->window->state().terms == plain);
+        QVERIFY(QSettings().contains(u"terms/bonusrule"_s));
+
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        QTest::keyClick(pricefield(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(app->window->state().terms == quote.terms);
+        QVERIFY(rememberedterms(plain) == plain);
+        QCOMPARE(app->modals.messages(), QStringList());
     }
 
     // The 比較表 is kept with the quote and comes back with it; a quote

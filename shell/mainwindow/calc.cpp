@@ -118,11 +118,17 @@ void MainWindow::calculatewith(Input input, const QString& text) {
     commands.modosu->setEnabled(true);
 }
 
+// The plan's terms are kept for the next run, as お支払い条件's OK keeps
+// them; 元に戻す puts back those kept before.
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
-    takesetup(setup);
+    const bool newterms = planstate.terms != setup.terms;
+    const PaymentTerms keptbefore = rememberedterms(defaultterms(planstate.terms.contract));
+    putsetup(setup);
+    if (newterms) keepterms(setup.terms);
     calc(0);
     beforeadoption = before;
+    if (newterms) keptbeforeadoption = keptbefore;
     commands.modosu->setEnabled(true);
 }
 
@@ -146,19 +152,13 @@ void MainWindow::putsetup(const PlanSetup& setup) {
     refreshindicators();
 }
 
-// A plan the user chose again: its terms are kept for the next run, as
-// お支払い条件's OK keeps them.
-void MainWindow::takesetup(const PlanSetup& setup) {
-    const bool newterms = planstate.terms != setup.terms;
-    putsetup(setup);
-    if (newterms) keepterms(setup.terms);
-}
-
 // An adopted plan of the 比較表 also brought its settings and terms; they go
-// back with the inputs.
+// back with the inputs. The terms in effect before may have been a customer's
+// file's, for this window only: the next run gets back the terms it had.
 void MainWindow::undoadoption() {
     if (!beforeadoption) return;
-    takesetup(*beforeadoption);
+    putsetup(*beforeadoption);
+    if (keptbeforeadoption) keepterms(*keptbeforeadoption);
     forgetadoption();
     calc(0);
 }
@@ -167,6 +167,7 @@ void MainWindow::undoadoption() {
 // field's own undo.
 void MainWindow::forgetadoption() {
     beforeadoption.reset();
+    keptbeforeadoption.reset();
     commands.modosu->setEnabled(false);
 }
 

@@ -132,7 +132,6 @@ private:
     PlanSetup currentsetup() const;
     PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
-    void takesetup(const PlanSetup& setup);
     void keepterms(const PaymentTerms& terms);
     void forgetadoption();
     void pickfirstmonth(YearMonth month);
@@ -168,6 +167,8 @@ private:
     PlanState planstate;
     InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
     std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
+    // The terms kept for the next run that an adoption replaced.
+    std::optional<PaymentTerms> keptbeforeadoption;
     InputArea* inputs = nullptr;
     ResultSheet* sheet = nullptr;
     Commands commands;
