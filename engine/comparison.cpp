@@ -126,9 +126,11 @@ constexpr TableColumn<ComparisonRow> plancolumn(const char* header) {
 
 }  // namespace
 
+// A zero figure is the empty text, as on the sheet; beside a difference it is
+// written out, so that the difference is not read as the figure.
 std::string withdifference(const ComparedFigure& figure) {
     if (figure.difference.empty()) return figure.shown;
-    return figure.shown + " (" + figure.difference + ")";
+    return (figure.shown.empty() ? "0" : figure.shown) + " (" + figure.difference + ")";
 }
 
 std::vector<ComparisonRow> comparisonrows(std::span<const Plan> plans) {

@@ -94,6 +94,8 @@ TEST(Comparison, CsvHasAColumnPerPlan) {
 TEST(Comparison, DifferenceBesideTheFigure) {
     EXPECT_EQ(withdifference({"314,400", "314400", "\u221224,529"}), "314,400 (\u221224,529)");
     EXPECT_EQ(withdifference({"300,000", "300000", ""}), "300,000");
+    EXPECT_EQ(withdifference({"", "0", "\u221260,000"}), "0 (\u221260,000)");
+    EXPECT_EQ(withdifference({"", "0", ""}), "");
 }
 
 }  // namespace
