@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "mainwindow.h"
+#include "pageprogress.h"
 #include "pdfreader.h"
 #include "shell_testsupport.h"
 
@@ -140,6 +141,22 @@ private slots:
         QVERIFY(app->modals.messages().isEmpty());
         QCOMPARE(readfile(savedname), QByteArray("an earlier quote"));
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{savedname});
+    }
+
+    // The pages on their way to the printer cannot be stopped halfway: Esc
+    // and the close box leave their progress box up, modal, to the last page.
+    void printingProgressStaysToTheLastPage() {
+        torvika::PageProgress progress(app->window.get(), false);
+        const auto pagedone = progress.pagedone();
+        QTest::qWait(550);  // as long as laying out a long schedule takes
+        QVERIFY(pagedone(1, 3));
+        auto* box = app->window->findChild<QProgressDialog*>(u"pageprogress"_s);
+        QVERIFY(box && box->isVisible());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->close());
+        QVERIFY(pagedone(2, 3));
+        QVERIFY(box->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), box);
     }
 
     // Stopped while the preview is painted, the preview closes before it

@@ -1,5 +1,6 @@
 #include "pageprogress.h"
 
+#include <QCloseEvent>
 #include <QProgressDialog>
 #include <algorithm>
 
@@ -10,6 +11,36 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int showafterms = 500;
+
+// Pages that cannot be stopped halfway (on their way to the printer) keep
+// their box to the last page: Esc and the close box do nothing, so that no
+// other command starts meanwhile. Pages that can be stopped stop on Esc even
+// before the window system has made the box the active window, when its
+// cancel shortcut does not yet reach it.
+class PagesBox : public QProgressDialog {
+public:
+    PagesBox(bool stoppable, int total, QWidget* parent)
+        : QProgressDialog(u"ページを作成しています…"_s, stoppable ? u"キャンセル"_s : QString(), 0,
+                          total, parent),
+          stoppable(stoppable) {
+        if (stoppable) connect(this, &QDialog::rejected, this, &QProgressDialog::cancel);
+    }
+
+    void reject() override {
+        if (stoppable) QProgressDialog::reject();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (stoppable)
+            QProgressDialog::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+private:
+    bool stoppable;
+};
 
 }  // namespace
 
@@ -29,20 +60,13 @@ std::function<bool(int, int)> PageProgress::pagedone() {
 // windows repaint and be moved each time it is told of a page.
 bool PageProgress::pagepainted(int done, int total) {
     if (!dialog) {
-        dialog = std::make_unique<QProgressDialog>(u"ページを作成しています…"_s,
-                                                   stoppable ? u"キャンセル"_s : QString(), 0,
-                                                   total, parent);
+        dialog = std::make_unique<PagesBox>(stoppable, total, parent);
         dialog->setObjectName(u"pageprogress"_s);
         dialog->setWindowTitle(u"Torvika"_s);
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setAutoReset(false);
         dialog->setMinimumDuration(std::max(0, showafterms - static_cast<int>(started.elapsed())));
         dialog->setValue(0);
-        // Esc reaches the box itself when its cancel shortcut does not
-        // (before the window system has made it the active window).
-        if (stoppable)
-            QObject::connect(dialog.get(), &QDialog::rejected, dialog.get(),
-                             &QProgressDialog::cancel);
     }
     dialog->setLabelText(u"ページを作成しています… %1 / %2"_s.arg(done).arg(total));
     dialog->setValue(done);
