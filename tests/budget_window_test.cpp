@@ -151,6 +151,21 @@ private slots:
         QVERIFY(budget()->findChild<QLabel*>(u"計画"_s)->isVisible());
     }
 
+    // The longest answers the sheet shows whole take two lines, under the
+    // line of a window without a plan too: the window grows taller for them.
+    void aLongAnswerTakesTwoLines() {
+        app->type(quote);
+        openbudget();
+        const int width = budget()->width();
+        monthly()->setText(u"999999999999"_s);
+        QTest::qWait(0);
+        QCOMPARE(budget()->width(), width);
+        QVERIFY(button(u"この代金で計算"_s)->isEnabled());
+        const QLabel* price = budget()->findChild<QLabel*>(u"最高代金"_s);
+        QVERIFY(price->height() >= price->heightForWidth(price->width()));
+        QVERIFY(price->geometry().bottom() < budget()->height());
+    }
+
     void aBudgetThatIsNoAmountAboveZeroIsAskedFor_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -181,14 +196,17 @@ private slots:
         app->calculate(quote);
         openbudget();
         const int width = budget()->width();
-        QTest::keyClicks(monthly(), u"99999999999999999999"_s);
+        // Key by key, each answer laid out before the next key, as a user
+        // types: none widens the window.
+        for (int nines = 1; nines <= 20; ++nines) {
+            QTest::keyClick(monthly(), Qt::Key_9);
+            QTest::qWait(0);
+            QCOMPARE(budget()->width(), width);
+        }
         QCOMPARE(answer(u"最高代金"_s), u"表示できる範囲を超えています"_s);
         QVERIFY(!button(u"この代金で計算"_s)->isEnabled());
-        QCOMPARE(answer(u"最少回数"_s),
-                 u"最少の支払回数　1回（1回目 250,583円、2回目以降 250,500円）"_s);
+        QCOMPARE(answer(u"最少回数"_s), u"最少の支払回数　1回（1回目 250,583円）"_s);
         QVERIFY(button(u"この回数で計算"_s)->isEnabled());
-        QTest::qWait(0);  // a widening would come with the next layout pass
-        QCOMPARE(budget()->width(), width);
         QCOMPARE(sheet(u"商品代金_t"_s), u"298000"_s);
     }
 };

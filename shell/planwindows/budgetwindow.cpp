@@ -20,8 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The two monthly payments of the plan an answer leads to, so the user sees
-// how close to the budget it comes.
+// how close to the budget it comes; a single payment has no second.
 QString payments(const Plan& plan) {
+    if (plan.input.count <= 1) return u"1回目 %1"_s.arg(yentext(plan.first));
     return u"1回目 %1、2回目以降 %2"_s.arg(yentext(plan.first), yentext(plan.later));
 }
 
@@ -33,10 +34,12 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& name
     return b;
 }
 
+// A long answer takes a second line rather than widening the window.
 QLabel* answerline(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -123,6 +126,9 @@ void BudgetWindow::answer() {
                          : !readable ? u"月々の予算を正しく入力してください"_s
                                      : countline());
     priceanswer->setText(asked && readable ? priceline() : QString());
+    // An answer on two lines makes the window taller, never wider.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
 }
 
 QString BudgetWindow::countline() const {
