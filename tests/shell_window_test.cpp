@@ -486,6 +486,10 @@ private slots:
                      {u"分割手数料結果"_s, u"1,499,999,999"_s},
                      {u"分割支払金合計結果"_s, u"11,499,999,998"_s},
                      {u"支払総額結果"_s, u"11,499,999,998"_s}};
+        QTest::newRow("a quintillion yen")
+            << QStringList{u"1000000000000000000"_s, u""_s, u""_s, u"15"_s, u"12"_s, u""_s, u""_s}
+            << Sheet{{u"商品代金結果"_s, u"1,000,000,000,000,000,000"_s},
+                     {u"分割支払金合計結果"_s, u"1,150,000,000,000,000,000"_s}};
         QTest::newRow("five-digit count beside 回")
             << QStringList{u"99999999"_s, u""_s, u""_s, u"1"_s, u"12000"_s, u""_s, u""_s}
             << Sheet{{u"回数"_s, u"11999"_s}};

@@ -11,10 +11,13 @@ FigureBox::FigureBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &FigureBox::fit);
 }
 
+// Down to a size too small to read, rather than a figure that reads as a
+// smaller one.
 void FigureBox::fit(const QString& text) {
+    constexpr double smallest = 1;
     QFont font = parentWidget()->font();
     const int room = textroom();
-    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > room)
+    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     setFont(font);
 }
