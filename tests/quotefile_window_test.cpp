@@ -355,6 +355,24 @@ private slots:
         QCOMPARE(app->modals.messages(), QStringList());
     }
 
+    // A compared plan that does not calculate (a file edited by hand) is
+    // left out of the 比較表, and the user is told before saving again
+    // would drop it.
+    void aComparedPlanThatDoesNotCalculateIsLeftOutAndTold() {
+        SavedQuote quote = fixturequote();
+        const PlanSetup plan{quote.texts, quote.settings, quote.terms};
+        PlanSetup edited = plan;
+        edited.texts[0] = "abc";
+        quote.compare = {edited, plan};
+        open(writequote(app->folder.filepath(u"edited.torvika"_s), quotefilebytes(quote)));
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"計算できない案 1 件を比較表から外しました"_s});
+        auto* compared = app->window->findChild<CompareWindow*>();
+        QVERIFY(compared && compared->isVisible());
+        QVERIFY(compared->setups() == std::vector<PlanSetup>{plan});
+        QCOMPARE(app->window->windowTitle(), u"Torvika - edited"_s);
+    }
+
     // The 比較表 is kept with the quote and comes back with it; a quote
     // saved without one, and 新規作成, leave the window's empty.
     void theComparisonComesBackWithTheQuote() {

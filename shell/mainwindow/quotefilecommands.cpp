@@ -86,16 +86,19 @@ void MainWindow::openquote(const QString& path) {
 }
 
 // The comparison the customer was shown comes back with the quote; a quote
-// saved without one leaves none from the customer before.
+// saved without one leaves none from the customer before. A plan that does
+// not calculate (a file edited by hand) has no figures to compare: the user
+// learns it is left out, before saving the file again would drop it.
 void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
     if (setups.empty()) {
         if (comparewindow) comparewindow->setsetups({});
         return;
     }
-    comparison()->setsetups(setups);
+    const std::size_t leftout = comparison()->setsetups(setups);
     // Beside the quote, which keeps the keyboard.
     comparewindow->show();
     activateWindow();
+    if (leftout > 0) showmessage(u"計算できない案 %1 件を比較表から外しました"_s.arg(leftout));
 }
 
 // The quote as typed and as the sheet shows it. Without a plan there is no

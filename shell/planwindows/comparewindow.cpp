@@ -89,18 +89,22 @@ std::vector<PlanSetup> CompareWindow::setups() const {
     return out;
 }
 
-void CompareWindow::setsetups(const std::vector<PlanSetup>& setups) {
+std::size_t CompareWindow::setsetups(const std::vector<PlanSetup>& setups) {
     compared.clear();
+    std::size_t leftout = 0;
     for (const PlanSetup& setup : setups)
-        if (compared.size() < maxcompared) addplan(setup);
+        if (compared.size() < maxcompared && !addplan(setup)) ++leftout;
     refresh(0);
+    return leftout;
 }
 
 const std::vector<ComparisonRow>& CompareWindow::rows() const { return model->table(); }
 
-void CompareWindow::addplan(const PlanSetup& setup) {
+bool CompareWindow::addplan(const PlanSetup& setup) {
     const PlanResult result = computeplan(readinput(setup.texts), setup.settings, setup.terms);
-    if (const Plan* plan = std::get_if<Plan>(&result)) compared.push_back({setup, *plan});
+    const Plan* plan = std::get_if<Plan>(&result);
+    if (plan) compared.push_back({setup, *plan});
+    return plan != nullptr;
 }
 
 // The table again, the keyboard on the column focus, or on the nearest one

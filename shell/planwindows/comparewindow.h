@@ -29,9 +29,10 @@ public:
     // nothing, when maxcompared plans are compared already. A setup that
     // makes no plan is left out.
     bool add(const PlanSetup& setup);
-    // The plans compared, in their columns' order, and all of them at once.
+    // The plans compared, in their columns' order, and all of them at once:
+    // how many of the setups made no plan and were left out.
     std::vector<PlanSetup> setups() const;
-    void setsetups(const std::vector<PlanSetup>& setups);
+    std::size_t setsetups(const std::vector<PlanSetup>& setups);
 
     const std::vector<ComparisonRow>& rows() const;
     QTableView* table() const { return view; }
@@ -53,7 +54,8 @@ private:
         Plan plan;
     };
 
-    void addplan(const PlanSetup& setup);
+    // Whether the setup made a plan, which is then compared.
+    bool addplan(const PlanSetup& setup);
     void refresh(int focus);
     void putbuttons();
     int focusedcolumn() const;
