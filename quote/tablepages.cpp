@@ -30,6 +30,21 @@ qreal lineheight(const QFont& font, const QPaintDevice& device) {
     return std::ceil(QFontMetricsF(font, &device).height());
 }
 
+// Each column's widest text, its header's included.
+std::vector<qreal> textwidths(const QuoteTable& table, const QFont& header, const QFont& cell,
+                              const QPaintDevice& device) {
+    const auto count = static_cast<qsizetype>(table.headers.size());
+    const QFontMetricsF headermetrics(header, &device);
+    const QFontMetricsF cellmetrics(cell, &device);
+    std::vector<qreal> widths;
+    for (const QString& text : table.headers)
+        widths.push_back(headermetrics.horizontalAdvance(text));
+    for (const QStringList& row : table.rows)
+        for (qsizetype column = 0; column < count && column < row.size(); ++column)
+            widths[column] = std::max(widths[column], cellmetrics.horizontalAdvance(row[column]));
+    return widths;
+}
+
 // How many rows of the given pitch fit in the height.
 int rowsin(qreal height, qreal pitch) {
     return std::max(1, static_cast<int>(std::floor(height / pitch)));
@@ -40,7 +55,10 @@ int rowsin(qreal height, qreal pitch) {
 // Sizes are in pixels of a 96-dpi screen, scaled to the device: a margin of
 // 4 round the page, rules 1 wide, 2 of padding round each cell's text. Every
 // column is as wide as its widest text, and the width left over is shared
-// equally among them, so that the table spans the page.
+// equally among them, so that the table spans the page. A table whose texts
+// are wider than the page (amounts of a trillion yen and more) is set in
+// smaller type until it fits, so that no figure runs off the paper; its rows
+// keep their height.
 TablePages::TablePages(const QuoteTable& table, const QString& family, const QPaintDevice& device,
                        QSizeF page)
     : table(table),
@@ -57,15 +75,18 @@ TablePages::TablePages(const QuoteTable& table, const QString& family, const QPa
       headerheight(lineheight(header, device) + 2 * padding),
       rowheight(lineheight(sized(family, rowsize, false, device), device) + 2 * padding) {
     const auto count = static_cast<qsizetype>(table.headers.size());
-    const QFontMetricsF headermetrics(header, &device);
-    const QFontMetricsF cellmetrics(cell, &device);
-    for (const QString& text : table.headers)
-        columns.push_back(headermetrics.horizontalAdvance(text));
-    for (const QStringList& row : table.rows)
-        for (qsizetype column = 0; column < count && column < row.size(); ++column)
-            columns[column] = std::max(columns[column], cellmetrics.horizontalAdvance(row[column]));
-    const qreal used = std::accumulate(columns.begin(), columns.end(), 0.0) + count * 2 * padding +
-                       (count + 1) * unit;
+    const qreal rulesandpadding = count * 2 * padding + (count + 1) * unit;
+    const auto textwidth = [this] { return std::accumulate(columns.begin(), columns.end(), 0.0); };
+    columns = textwidths(table, header, cell, device);
+    for (qreal points = tablesize; textwidth() + rulesandpadding > width && points > 1;) {
+        // Text widths follow the type size nearly in proportion.
+        const qreal fitting = points * (width - rulesandpadding) / textwidth();
+        points = std::max(1.0, std::min(points - 0.5, std::floor(fitting * 2) / 2));
+        header = sized(family, points, true, device);
+        cell = sized(family, points, false, device);
+        columns = textwidths(table, header, cell, device);
+    }
+    const qreal used = textwidth() + rulesandpadding;
     const qreal share = std::max(0.0, width - used) / count;
     for (qreal& column : columns) column += 2 * padding + share;
     width = std::max(width, used);

@@ -83,6 +83,26 @@ const torvika::QuoteFields shopfields = {u"山田太郎"_s,
                                          {u"配送料込み"_s, u"保証期間 1年"_s},
                                          false};
 
+// The first payment of the plan's schedule whose cells the text does not hold
+// on one line, in order, as the schedule window shows them; empty when it
+// holds every one.
+QString rowmissing(const torvika::Plan& plan, const QString& text) {
+    for (const auto& row : torvika::computeschedule(plan)) {
+        QStringList cells;
+        for (const auto& column : torvika::schedulecolumns) {
+            const std::string cell =
+                column.shown(torvika::dated(row, torvika::firstmonth(plan.terms)));
+            if (!cell.empty()) cells << QRegularExpression::escape(QString::fromStdString(cell));
+        }
+        if (!QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
+                                QRegularExpression::MultilineOption)
+                 .match(text)
+                 .hasMatch())
+            return cells.join(u' ');
+    }
+    return {};
+}
+
 // What the quote says before its schedule, a line for each item and for each
 // line of the conditions, its words apart by one space.
 QStringList saidlines(const torvika::QuoteContent& content) {
@@ -205,25 +225,26 @@ private slots:
         // window shows it.
         const QString schedule = pdftext(savedname, 2);
         QVERIFY(schedule.contains(u"お支払い予定表"_s));
-        for (const auto& row : torvika::computeschedule(plan)) {
-            QStringList cells;
-            for (const auto& column : torvika::schedulecolumns) {
-                const std::string cell =
-                    column.shown(torvika::dated(row, torvika::firstmonth(plan.terms)));
-                if (!cell.empty())
-                    cells << QRegularExpression::escape(QString::fromStdString(cell));
-            }
-            QVERIFY2(QRegularExpression(u"^\\s*"_s + cells.join(u"\\s+"_s) + u"\\s*$"_s,
-                                        QRegularExpression::MultilineOption)
-                         .match(schedule)
-                         .hasMatch(),
-                     qPrintable(cells.join(u' ')));
-        }
+        QCOMPARE(rowmissing(plan, schedule), QString());
         QVERIFY(schedule.contains(u"2 / 2"_s));
         // The Japanese font travels inside the file.
         const QString fonts = runtool(u"pdffonts"_s, {savedname});
         QVERIFY2(QRegularExpression(u"IPAGothic.*\\byes\\b"_s).match(fonts).hasMatch(),
                  qPrintable(fonts));
+    }
+
+    // Amounts of tens of trillions of yen, which the sheet still shows whole,
+    // make the table's figures wider than the paper: they are set smaller,
+    // and every one is on the page.
+    void aScheduleWiderThanThePageIsSetSmaller() {
+        const torvika::Plan plan =
+            contracted({60000000000000, 5000000000000, 3000000000000, 15, 36},
+                       torvika::BonusRule::chosenmonths);
+        const torvika::QuoteContent content = torvika::quotecontent(plan, {}, QDate(2026, 12, 13));
+        const QString pdf = app->folder.filepath(u"wide.pdf"_s);
+        writefile(pdf, *torvika::quotepdfbytes(content, u"IPAGothic"_s));
+        QCOMPARE(pdfpages(pdf), 2);
+        QCOMPARE(rowmissing(plan, pdftext(pdf, 2)), QString());
     }
 
     // The schedule of 120 payments runs over several pages after the
