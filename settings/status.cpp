@@ -155,7 +155,12 @@ Settings status::chosen() const {
 
 // The choice is in effect from OK on, whether or not the file can be written;
 // each step of saving that fails is reported while the dialog still stands.
+// Meanwhile the dialog takes no other choice and cannot be cancelled: between
+// two messages its controls would answer again.
 void status::OK_Click() {
+    saving = true;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setEnabled(false);
     const Settings settings = chosen();
     take(settings);
     for (const std::string& error : savesettings(settings))
@@ -163,7 +168,11 @@ void status::OK_Click() {
     accept();
 }
 
-// The close box and Esc end the dialog the same way (QDialog::reject).
+// The close box and Esc end the dialog the same way.
 void status::キャンセル_Click() { reject(); }
+
+void status::reject() {
+    if (!saving) QDialog::reject();
+}
 
 }  // namespace torvika

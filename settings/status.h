@@ -25,6 +25,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
 
 private:
     void Form_Load();
@@ -33,6 +34,7 @@ private:
 
     Settings current;
     std::function<void(Settings)> take;
+    bool saving = false;  // OK has been pressed: the choice is being kept
     QComboBox* 計算方式_c;
     std::array<QRadioButton*, 3> 計算処理選択;
 };

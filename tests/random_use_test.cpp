@@ -177,7 +177,7 @@ class RandomUseTest : public QObject {
 private:
     QString unfit;                      // the first answer of 予算から計算 that did not fit
     QString notreopened;                // the first quote that came back otherwise than saved
-    std::optional<Settings> confirmed;  // the last settings 設定 was closed with by OK
+    std::optional<Settings> confirmed;  // the last settings 設定's OK was pressed for
 
     // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
     // at random and then confirmed or cancelled.
@@ -187,10 +187,16 @@ private:
             if (!dialog ||
                 (dialog->objectName() != u"お支払い条件"_s && dialog->objectName() != u"status"_s))
                 return;
+            // 設定's OK keeps the choice at once, whoever presses it.
+            if (auto* settings = qobject_cast<status*>(dialog);
+                settings && !settings->property("watched").toBool()) {
+                settings->setProperty("watched", true);
+                QObject::connect(settings->findChild<QAbstractButton*>(u"OK"_s),
+                                 &QAbstractButton::clicked, settings,
+                                 [this, settings] { confirmed = settings->chosen(); });
+            }
             for (int n = clerk.below(4); n > 0; --n) clerk.usesome(dialog);
             const QString answer = clerk.chance(0.7) ? u"OK"_s : u"キャンセル"_s;
-            if (auto* settings = qobject_cast<status*>(dialog); settings && answer == u"OK"_s)
-                confirmed = settings->chosen();
             dialog->findChild<QAbstractButton*>(answer)->click();
         });
         timer.start(7);

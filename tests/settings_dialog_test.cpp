@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cerrno>
 #include <cstring>
@@ -206,10 +208,23 @@ void StatusDialogTest::cancelChangesNothing() {
 void StatusDialogTest::writeProtectedFileShowsEachFailureAndStillCloses() {
     writefile(settingsfilename, " 0 \r\n 0 \r\n");
     QCOMPARE(chmod(settingsfilename, 0444), 0);
-    const opening o = open([](QDialog& dialog) {
+    // While the messages stand, キャンセル is pressed: the dialog, keeping
+    // the choice made, takes nothing more.
+    QList<bool> refused;
+    const opening o = open([&refused](QDialog& dialog) {
         chooseaddonandhalfup(dialog);
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+            child<QPushButton>(dialog, QStringLiteral("キャンセル"))->click();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            refused << dialog.isVisible();
+        });
+        cancel.start(3);
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("OK")), Qt::LeftButton);
     });
+    QVERIFY(!refused.isEmpty());
+    QVERIFY(!refused.contains(false));
     QVERIFY(o.closedbyaction);
     QCOMPARE(o.messages, QStringList({systemtext(EACCES), systemtext(EBADF), systemtext(EBADF)}));
     // Each failure is told while the dialog still stands, before it closes.
