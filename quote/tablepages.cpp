@@ -76,15 +76,18 @@ TablePages::TablePages(const QuoteTable& table, const QString& family, const QPa
       rowheight(lineheight(sized(family, rowsize, false, device), device) + 2 * padding) {
     const auto count = static_cast<qsizetype>(table.headers.size());
     const qreal rulesandpadding = count * 2 * padding + (count + 1) * unit;
-    const auto textwidth = [this] { return std::accumulate(columns.begin(), columns.end(), 0.0); };
     columns = textwidths(table, header, cell, device);
-    for (qreal points = tablesize; textwidth() + rulesandpadding > width && points > 1;) {
-        // Text widths follow the type size nearly in proportion.
-        const qreal fitting = points * (width - rulesandpadding) / textwidth();
-        points = std::max(1.0, std::min(points - 0.5, std::floor(fitting * 2) / 2));
+    const auto textwidth = [this] { return std::accumulate(columns.begin(), columns.end(), 0.0); };
+    if (textwidth() + rulesandpadding > width) {
+        // At the device's resolution text widths follow the type size in
+        // proportion, so the widths measured once serve the smaller size:
+        // measuring every cell again would add to the wait before the first
+        // page.
+        const qreal fitting = tablesize * (width - rulesandpadding) / textwidth();
+        const qreal points = std::max(1.0, std::floor(fitting * 2) / 2);
         header = sized(family, points, true, device);
         cell = sized(family, points, false, device);
-        columns = textwidths(table, header, cell, device);
+        for (qreal& column : columns) column *= points / tablesize;
     }
     const qreal used = textwidth() + rulesandpadding;
     const qreal share = std::max(0.0, width - used) / count;
