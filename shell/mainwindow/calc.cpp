@@ -122,13 +122,14 @@ void MainWindow::calculatewith(Input input, const QString& text) {
 // them; 元に戻す puts back those kept before.
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
-    const bool newterms = planstate.terms != setup.terms;
-    const PaymentTerms keptbefore = rememberedterms(defaultterms(planstate.terms.contract));
+    std::optional<PaymentTerms> keptbefore;
+    if (planstate.terms != setup.terms)
+        keptbefore = rememberedterms(defaultterms(planstate.terms.contract));
     putsetup(setup);
-    if (newterms) keepterms(setup.terms);
+    if (keptbefore) keepterms(setup.terms);
     calc(0);
     beforeadoption = before;
-    if (newterms) keptbeforeadoption = keptbefore;
+    keptbeforeadoption = keptbefore;
     commands.modosu->setEnabled(true);
 }
 
