@@ -49,6 +49,10 @@ int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDe
     std::optional<TablePages> table;
     if (!content.table.headers.isEmpty()) table.emplace(content.table, family, device, page);
     const int pages = opening + (table ? table->count() : 0);
+    // Measuring the cells of a long schedule is the longest wait before the
+    // first page, told as none of the pages done yet: whoever shows the
+    // progress can show it and stop it from there.
+    if (table && !table->fitcolumns([&] { return !pagedone || pagedone(0, pages); })) return 0;
 
     QPainter painter(&device);
     QFont numbers(family);

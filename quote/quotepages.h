@@ -15,8 +15,9 @@ QString quotetitle();
 // A4 portrait, with margins a desktop printer can keep to.
 QPageLayout quotepagelayout();
 
-// Told after each page is painted how many are done of how many; returning
-// false stops the painting after that page.
+// Told after each page is painted how many are done of how many, and while
+// the pages are laid out, none done yet; returning false stops the painting
+// there.
 using PageDone = std::function<bool(int done, int total)>;
 
 // Lays the quote out on the device's pages and paints them, each with its

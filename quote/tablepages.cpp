@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace torvika {
 
@@ -30,18 +31,27 @@ qreal lineheight(const QFont& font, const QPaintDevice& device) {
     return std::ceil(QFontMetricsF(font, &device).height());
 }
 
-// Each column's widest text, its header's included.
-std::vector<qreal> textwidths(const QuoteTable& table, const QFont& header, const QFont& cell,
-                              const QPaintDevice& device) {
+// Rows measured between two questions whether to go on: about a hundredth
+// of a second's work, so that the windows can repaint smoothly meanwhile.
+constexpr std::size_t slicerows = 1000;
+
+// Each column's widest text, its header's included; nothing when going stops
+// the measuring.
+std::optional<std::vector<qreal>> textwidths(const QuoteTable& table, const QFont& header,
+                                             const QFont& cell, const QPaintDevice& device,
+                                             const std::function<bool()>& going) {
     const auto count = static_cast<qsizetype>(table.headers.size());
     const QFontMetricsF headermetrics(header, &device);
     const QFontMetricsF cellmetrics(cell, &device);
     std::vector<qreal> widths;
     for (const QString& text : table.headers)
         widths.push_back(headermetrics.horizontalAdvance(text));
-    for (const QStringList& row : table.rows)
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
+        if (index > 0 && index % slicerows == 0 && !going()) return std::nullopt;
+        const QStringList& row = table.rows[index];
         for (qsizetype column = 0; column < count && column < row.size(); ++column)
             widths[column] = std::max(widths[column], cellmetrics.horizontalAdvance(row[column]));
+    }
     return widths;
 }
 
@@ -53,15 +63,12 @@ int rowsin(qreal height, qreal pitch) {
 }  // namespace
 
 // Sizes are in pixels of a 96-dpi screen, scaled to the device: a margin of
-// 4 round the page, rules 1 wide, 2 of padding round each cell's text. Every
-// column is as wide as its widest text, and the width left over is shared
-// equally among them, so that the table spans the page. A table whose texts
-// are wider than the page (amounts of a trillion yen and more) is set in
-// smaller type until it fits, so that no figure runs off the paper; its rows
-// keep their height.
+// 4 round the page, rules 1 wide, 2 of padding round each cell's text.
 TablePages::TablePages(const QuoteTable& table, const QString& family, const QPaintDevice& device,
                        QSizeF page)
     : table(table),
+      family(family),
+      device(device),
       title(sized(family, titlesize, true, device)),
       header(sized(family, tablesize, true, device)),
       cell(sized(family, tablesize, false, device)),
@@ -74,9 +81,24 @@ TablePages::TablePages(const QuoteTable& table, const QString& family, const QPa
       titleheight(lineheight(title, device) + unit),
       headerheight(lineheight(header, device) + 2 * padding),
       rowheight(lineheight(sized(family, rowsize, false, device), device) + 2 * padding) {
+    // A row fits when its lower rule ends clear of the margin at the foot.
+    const qreal bottom = page.height() - margin - 2 * unit;
+    const qreal pitch = rowheight + unit;
+    firstrows = rowsin(bottom - pagetop(0) - 2 * unit - headerheight, pitch);
+    laterrows = rowsin(bottom - pagetop(1) - 2 * unit - headerheight, pitch);
+}
+
+// Every column is as wide as its widest text, and the width left over is
+// shared equally among them, so that the table spans the page. A table whose
+// texts are wider than the page (amounts of a trillion yen and more) is set in
+// smaller type until it fits, so that no figure runs off the paper; its rows
+// keep their height.
+bool TablePages::fitcolumns(const std::function<bool()>& going) {
+    const auto measured = textwidths(table, header, cell, device, going);
+    if (!measured) return false;
+    columns = *measured;
     const auto count = static_cast<qsizetype>(table.headers.size());
     const qreal rulesandpadding = count * 2 * padding + (count + 1) * unit;
-    columns = textwidths(table, header, cell, device);
     const auto textwidth = [this] { return std::accumulate(columns.begin(), columns.end(), 0.0); };
     if (textwidth() + rulesandpadding > width) {
         // At the device's resolution text widths follow the type size in
@@ -93,12 +115,7 @@ TablePages::TablePages(const QuoteTable& table, const QString& family, const QPa
     const qreal share = std::max(0.0, width - used) / count;
     for (qreal& column : columns) column += 2 * padding + share;
     width = std::max(width, used);
-
-    // A row fits when its lower rule ends clear of the margin at the foot.
-    const qreal bottom = page.height() - margin - 2 * unit;
-    const qreal pitch = rowheight + unit;
-    firstrows = rowsin(bottom - pagetop(0) - 2 * unit - headerheight, pitch);
-    laterrows = rowsin(bottom - pagetop(1) - 2 * unit - headerheight, pitch);
+    return true;
 }
 
 int TablePages::count() const {

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSizeF>
+#include <functional>
 #include <vector>
 
 #include "quotecontent.h"
@@ -17,11 +18,20 @@ namespace torvika {
 class TablePages {
 public:
     // For the device's resolution, on pages of the given size in its pixels.
-    // The rows are read from table, which must outlive this.
+    // The rows are read from table, and measured on device, which must both
+    // outlive this. Every row has the same height, so how many pages the
+    // table takes is known before any text is measured.
     TablePages(const QuoteTable& table, const QString& family, const QPaintDevice& device,
                QSizeF page);
 
     int count() const;
+
+    // Makes each column as wide as its widest text, once, before any page is
+    // painted. Measuring every cell of a long schedule takes a while: going
+    // is asked after each slice of rows, and answering false stops it, when
+    // this returns false.
+    bool fitcolumns(const std::function<bool()>& going);
+
     void paint(QPainter& painter, int index) const;
 
 private:
@@ -33,6 +43,8 @@ private:
     void paintrules(QPainter& painter, qreal top, int rows) const;
 
     const QuoteTable& table;
+    const QString family;
+    const QPaintDevice& device;
     QFont title;
     QFont header;
     QFont cell;
@@ -40,7 +52,7 @@ private:
     qreal margin;
     qreal padding;
     qreal left;   // where the table's left rule starts
-    qreal width;  // from the outer edge of one side's rule to the other's
+    qreal width;  // from the outer edge of one side's rule to the other's, once fitted
     qreal titleheight;
     qreal headerheight;  // the text and its padding, without the rules
     qreal rowheight;

@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "mainwindow.h"
 #include "pageprogress.h"
@@ -157,6 +159,30 @@ private slots:
         QVERIFY(pagedone(2, 3));
         QVERIFY(box->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), box);
+    }
+
+    // Laying out a long schedule tells no page done. The box comes all the
+    // same once the half second is up; the windows repaint from then on, not
+    // before, since only the modal box keeps other commands from starting;
+    // and Esc there stops the quote for good.
+    void progressShowsAndStopsWhileThePagesAreLaidOut() {
+        torvika::PageProgress progress(app->window.get(), true);
+        const auto pagedone = progress.pagedone();
+        bool handled = false;
+        QTimer::singleShot(0, app->window.get(), [&handled] { handled = true; });
+        QVERIFY(pagedone(0, 764));
+        auto* box = app->window->findChild<QProgressDialog*>(u"pageprogress"_s);
+        QVERIFY(box && !box->isVisible());
+        QVERIFY(!handled);
+        std::this_thread::sleep_for(std::chrono::milliseconds(550));
+        QVERIFY(pagedone(0, 764));
+        QVERIFY(box->isVisible());
+        QVERIFY(handled);
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QCOMPARE(box->labelText(), u"ページを作成しています… 0 / 764"_s);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!pagedone(0, 764));
+        QVERIFY(!box->isVisible());
     }
 
     // Stopped while the preview is painted, the preview closes before it

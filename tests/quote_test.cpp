@@ -247,6 +247,36 @@ private slots:
         QCOMPARE(rowmissing(plan, pdftext(pdf, 2)), QString());
     }
 
+    // Measuring the cells of a long schedule comes before its first page and
+    // is told as none done of the pages the quote will take, so that its
+    // progress can show and stop there: stopped, no PDF is made.
+    void layingOutIsToldBeforeThePagesAndStops() {
+        const torvika::QuoteContent content = torvika::quotecontent(
+            contracted({298000, 50000, 0, 12.5, 3000}, torvika::BonusRule::everysixth), {},
+            QDate(2026, 12, 13));
+        QList<QPair<int, int>> told;
+        const auto pdf = torvika::quotepdfbytes(content, u"IPAGothic"_s, [&](int done, int total) {
+            told << qMakePair(done, total);
+            return true;
+        });
+        QVERIFY(pdf);
+        const QString saved = app->folder.filepath(u"told.pdf"_s);
+        writefile(saved, *pdf);
+        const int pages = pdfpages(saved);
+        QList<QPair<int, int>> expected;
+        for (int done = 0; done <= pages; ++done) expected << qMakePair(done, pages);
+        QVERIFY(told.size() > pages + 1);
+        QCOMPARE(told.mid(told.size() - pages - 1), expected);
+        QCOMPARE(told.count(qMakePair(0, pages)), told.size() - pages);
+
+        int asked = 0;
+        QVERIFY(!torvika::quotepdfbytes(content, u"IPAGothic"_s, [&](int done, int) {
+            ++asked;
+            return done > 0;
+        }));
+        QCOMPARE(asked, 1);
+    }
+
     // The schedule of 120 payments runs over several pages after the
     // conditions: its header on every page, every payment once, in order.
     void longScheduleRepeatsItsHeaderOnEveryPage() {

@@ -1,6 +1,7 @@
 #include "pageprogress.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
 
@@ -54,9 +55,9 @@ std::function<bool(int, int)> PageProgress::pagedone() {
     return [this](int done, int total) { return pagepainted(done, total); };
 }
 
-// The box is made on the first page, counting the time the pages took to lay
-// out; from then on it shows itself as soon as the rest looks long. Modal to
-// the whole program, so that nothing else starts meanwhile, it lets the
+// The box is made when it is first told, counting the time since this object
+// was made; from then on it shows itself as soon as the rest looks long. Modal
+// to the whole program, so that nothing else starts meanwhile, it lets the
 // windows repaint and be moved each time it is told of a page.
 bool PageProgress::pagepainted(int done, int total) {
     if (!dialog) {
@@ -69,8 +70,20 @@ bool PageProgress::pagepainted(int done, int total) {
         dialog->setValue(0);
     }
     dialog->setLabelText(u"ページを作成しています… %1 / %2"_s.arg(done).arg(total));
-    dialog->setValue(done);
+    if (done > 0)
+        dialog->setValue(done);
+    else if (!dialog->wasCanceled())
+        layingout();
     return !stoppable || !dialog->wasCanceled();
+}
+
+// While the pages are laid out none is done, which the box does not count as
+// progress: it is shown here once the half second is up. Only from then on do
+// the windows repaint meanwhile, since the modal box is what keeps every other
+// command from starting in the middle.
+void PageProgress::layingout() {
+    if (!dialog->isVisible() && started.elapsed() >= showafterms) dialog->show();
+    if (dialog->isVisible()) QCoreApplication::processEvents();
 }
 
 }  // namespace torvika

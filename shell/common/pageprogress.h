@@ -21,12 +21,13 @@ public:
     PageProgress(const PageProgress&) = delete;
     PageProgress& operator=(const PageProgress&) = delete;
 
-    // Told of each page painted, of the total: false once the user has
-    // cancelled.
+    // Told of each page painted, of the total, and with none done while the
+    // pages are laid out: false once the user has cancelled.
     std::function<bool(int done, int total)> pagedone();
 
 private:
     bool pagepainted(int done, int total);
+    void layingout();
 
     QWidget* parent;
     bool stoppable;
