@@ -42,14 +42,17 @@ std::string linktarget(const std::string& path) {
 
 // What opening the file in place for writing would meet: a write-protected
 // file, a directory under that name. Non-blocking, so that a pipe under that
-// name cannot hold up the save.
+// name cannot hold up the save. A file no one may write was protected on
+// purpose, so it counts as write-protected for root too, whom permission bits
+// do not stop.
 int inplaceerror(const std::string& path) {
     const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        close(fd);
-        return 0;
-    }
-    return errno == ENOENT ? 0 : errno;
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
+    struct stat st {};
+    const bool protectedfile =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+    close(fd);
+    return protectedfile ? EACCES : 0;
 }
 
 // Going on after a short or interrupted write, so that a full disk or a size

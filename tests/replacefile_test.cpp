@@ -56,6 +56,20 @@ TEST(Replacefile, ALoopOfLinksIsReported) {
     EXPECT_EQ(directorynames(), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
+// Root may write any file, but one that no one may write was protected on
+// purpose: it is reported as it is to every other user, and kept.
+TEST(Replacefile, AFileNoOneMayWriteIsKeptForRootToo) {
+    const tempworkdir dir;
+    writefile("calc.txt", "old");
+    ASSERT_EQ(chmod("calc.txt", 0444), 0);
+    const auto error = replacefile("calc.txt", "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->step, SaveError::Step::create);
+    EXPECT_EQ(error->text, std::strerror(EACCES));
+    EXPECT_EQ(readfile("calc.txt"), "old");
+    EXPECT_EQ(directorynames(), std::vector<std::string>{"calc.txt"});
+}
+
 TEST(Replacefile, AReplacedFileKeepsItsPermissions) {
     const tempworkdir dir;
     writefile("schedule.csv", "old");
