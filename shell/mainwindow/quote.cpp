@@ -35,12 +35,16 @@ std::optional<QuoteFields> MainWindow::askfields() {
 void MainWindow::printquote() {
     const auto fields = askquotefields();
     if (!fields) return;
-    const QuoteContent content = quotecontent(*planstate.plan, *fields, QDate::currentDate());
+    const Plan plan = *planstate.plan;
     const QString family = japanesefont().family();
+    // Made on the first painting, so that for a long schedule the progress
+    // box counts it in the wait, as it does for the PDF.
+    std::optional<QuoteContent> content;
     showpreview(this, quotepagelayout(), quotetitle(),
                 [&](QPagedPaintDevice& device, bool printing) {
                     PageProgress progress(this, !printing);
-                    return paintquote(content, family, device, progress.pagedone()) > 0;
+                    if (!content) content = quotecontent(plan, *fields, QDate::currentDate());
+                    return paintquote(*content, family, device, progress.pagedone()) > 0;
                 });
 }
 
