@@ -12,8 +12,8 @@ namespace torvika {
 // How far the painting of a document's pages has come, told to the user in
 // a progress box over parent once the work looks like taking more than half
 // a second from this object's making: pages done of the total, with
-// キャンセル (or Esc) to stop when stoppable. The box is made only then, and
-// while it shows the windows keep repainting.
+// キャンセル (or Esc) to stop when stoppable. The box is made only when first
+// told, and while it shows the windows keep repainting.
 class PageProgress {
 public:
     PageProgress(QWidget* parent, bool stoppable);
