@@ -67,7 +67,6 @@ int rowsin(qreal height, qreal pitch) {
 TablePages::TablePages(const QuoteTable& table, const QString& family, const QPaintDevice& device,
                        QSizeF page)
     : table(table),
-      family(family),
       device(device),
       title(sized(family, titlesize, true, device)),
       header(sized(family, tablesize, true, device)),
@@ -107,8 +106,8 @@ bool TablePages::fitcolumns(const std::function<bool()>& going) {
         // page.
         const qreal fitting = tablesize * (width - rulesandpadding) / textwidth();
         const qreal points = std::max(1.0, std::floor(fitting * 2) / 2);
-        header = sized(family, points, true, device);
-        cell = sized(family, points, false, device);
+        header = sized(header.family(), points, true, device);
+        cell = sized(cell.family(), points, false, device);
         for (qreal& column : columns) column *= points / tablesize;
     }
     const qreal used = textwidth() + rulesandpadding;

@@ -43,7 +43,6 @@ private:
     void paintrules(QPainter& painter, qreal top, int rows) const;
 
     const QuoteTable& table;
-    const QString family;
     const QPaintDevice& device;
     QFont title;
     QFont header;
