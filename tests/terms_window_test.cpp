@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -154,16 +155,22 @@ private slots:
 
     // Two bonus months in ten payments can ask more of the bonuses than the
     // whole plan is worth, where 6回ごと's one bonus did not: the plan is gone,
-    // as after a rejected calculation, and the message says why.
+    // as after a rejected calculation, the message says why and the cursor
+    // waits in the price it names.
     void termsThatRefuseThePlanLeaveNone() {
         app->calculate({u"100000"_s, u""_s, u"55000"_s, u"12.5"_s, u"10"_s, u""_s, u""_s});
         QVERIFY(app->window->state().plan);
+        app->window->findChild<QLineEdit*>(u"支払い回数_t"_s)->setFocus();
         PaymentTerms chosen = defaultterms({2027, 3, 13});
         chosen.bonusrule = BonusRule::chosenmonths;
         app->window->applyterms(chosen);
         QVERIFY(!app->window->state().plan);
         QCOMPARE(app->modals.shown.size(), std::size_t(1));
         QVERIFY(app->modals.shown.front().text.contains(u"ボーナス"_s));
+        auto* field = qobject_cast<QLineEdit*>(app->window->focusWidget());
+        QVERIFY(field);
+        QCOMPARE(field->objectName(), u"商品代金_t"_s);
+        QCOMPARE(field->selectedText(), u"100000"_s);
     }
 
     // A later contract date keeps the first payment as many months after it.

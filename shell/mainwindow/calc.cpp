@@ -41,15 +41,8 @@ void MainWindow::calc(int fileout) {
     const PlanInput input = readinput(planstate.texts);
     const PlanResult result = computeplan(input, planstate.settings, planstate.terms);
     if (const auto* rejection = std::get_if<Rejection>(&result)) {
-        // The sheet keeps the figures of the last plan, dimmed: they no
-        // longer answer what the inputs ask.
-        sheet->dim();
         setplan(std::nullopt);
-        showmessage(QString::fromStdString(rejection->message));
-        // The user corrects the input the message is about.
-        QLineEdit* field = inputs->field(fieldof(rejection->reason));
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
+        refuse(*rejection);
         return;
     }
     const Plan& plan = std::get<Plan>(result);
@@ -63,6 +56,17 @@ void MainWindow::calc(int fileout) {
             showmessage(notsaved(QString::fromUtf8(reportfilename), *error));
         }
     }
+}
+
+// The sheet keeps the figures of the last plan, dimmed: they no longer answer
+// what the inputs, settings and terms ask. The user corrects the input the
+// message is about, or chooses other terms.
+void MainWindow::refuse(const Rejection& rejection) {
+    sheet->dim();
+    showmessage(QString::fromStdString(rejection.message));
+    QLineEdit* field = inputs->field(fieldof(rejection.reason));
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 // A setting or a term the user changes is theirs, as typing is: 元に戻す
@@ -89,8 +93,8 @@ void MainWindow::keepterms(const PaymentTerms& terms) {
 // The sheet shows its plan as the new settings or terms compute it; no
 // report is written. Dimmed figures answer no plan and stay as they are.
 // Terms may refuse a plan the old ones accepted (more bonus months leaving
-// too little for the payments): the plan is gone and its figures dimmed, as
-// after a rejected calculation, and the user is told why. The windows follow
+// too little for the payments): the plan is gone, as after a rejected
+// calculation, with the cursor on the input the message names. The windows follow
 // the new settings and terms with or without a plan.
 void MainWindow::recompute() {
     if (planstate.plan) {
@@ -100,9 +104,8 @@ void MainWindow::recompute() {
             sheet->showplan(*plan);
             planstate.plan = *plan;
         } else {
-            sheet->dim();
             planstate.plan.reset();
-            showmessage(QString::fromStdString(std::get<Rejection>(result).message));
+            refuse(std::get<Rejection>(result));
         }
     }
     emit planchanged(planstate);
