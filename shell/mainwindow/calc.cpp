@@ -94,8 +94,8 @@ void MainWindow::keepterms(const PaymentTerms& terms) {
 // report is written. Dimmed figures answer no plan and stay as they are.
 // Terms may refuse a plan the old ones accepted (more bonus months leaving
 // too little for the payments): the plan is gone, as after a rejected
-// calculation, with the cursor on the input the message names. The windows follow
-// the new settings and terms with or without a plan.
+// calculation, with the cursor on the input the message names. The windows
+// follow the new settings and terms with or without a plan.
 void MainWindow::recompute() {
     if (planstate.plan) {
         const PlanResult result =
