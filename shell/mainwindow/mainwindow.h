@@ -119,6 +119,7 @@ private:
     // The plan on the sheet again, under the settings and terms now in
     // effect.
     void recompute();
+    // A plan refused, by a calculation or a recomputation alike.
     void refuse(const Rejection& rejection);
     // For the windows that answer with an input: puts text into that input
     // field and calculates, as Calculate does. Until the inputs change
