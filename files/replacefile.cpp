@@ -78,13 +78,46 @@ std::optional<SaveError> finish(int fd, const std::string& temp, const std::stri
     return std::nullopt;
 }
 
+bool isdeviceorpipe(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// A device or a pipe someone reads (a settings file linked to /dev/null, say)
+// takes the bytes as they are written: a file put in its place would take it
+// away from everything else that uses it.
+std::optional<SaveError> writeinplace(const std::string& path, std::string_view bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failure(Step::create, errno);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto error = writeall(fd, bytes);
+    if (close(fd) != 0 && !error) error = failure(Step::finish, errno);
+    return error;
+}
+
+// The new file's name is short whatever the target's, so that a name as long
+// as the system allows can still be saved under; the dot keeps it out of the
+// file dialogs while it is there.
+int createbeside(const std::string& target, std::string& temp) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const std::string stem = ".torvika-" + std::to_string(getpid()) + "-";
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = folder / (stem + std::to_string(attempt) + ".tmp");
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::optional<SaveError> replacefile(const std::string& path, std::string_view bytes) {
     const std::string target = linktarget(path);
     if (const int err = inplaceerror(target)) return failure(Step::create, err);
-    const std::string temp = target + ".tmp" + std::to_string(getpid());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (isdeviceorpipe(target)) return writeinplace(target, bytes);
+    std::string temp;
+    const int fd = createbeside(target, temp);
     if (fd < 0) return failure(Step::create, errno);
 
     struct stat old {};

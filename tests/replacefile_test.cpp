@@ -1,9 +1,12 @@
 #include "replacefile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -78,6 +81,35 @@ TEST(Replacefile, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(readfile("schedule.csv"), "new");
     EXPECT_EQ(fs::status("schedule.csv").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The new bytes are written beside the file under a name of their own, which
+// must fit wherever the file's own name fits.
+TEST(Replacefile, ANameAsLongAsTheSystemAllowsIsReplaced) {
+    const tempworkdir dir;
+    const std::string name = std::string(NAME_MAX - 9, 'a') + ".torvika";
+    ASSERT_EQ(name.size(), std::size_t{NAME_MAX - 1});
+    EXPECT_EQ(replacefile(name, "first"), std::nullopt);
+    EXPECT_EQ(replacefile(name, "second"), std::nullopt);
+    EXPECT_EQ(readfile(name), "second");
+    EXPECT_EQ(directorynames(), std::vector<std::string>{name});
+}
+
+// A settings file linked to a pipe (or to /dev/null) sends its bytes there; a
+// file put in the pipe's place would cut off whoever reads it.
+TEST(Replacefile, APipeSomeoneReadsGetsTheBytesAndStays) {
+    const tempworkdir dir;
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    fs::create_symlink("pipe", "torvk.inf");
+    const int reader = open("pipe", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(replacefile("torvk.inf", " 1 \r\n 2 \r\n"), std::nullopt);
+    char got[32] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 10);
+    close(reader);
+    EXPECT_STREQ(got, " 1 \r\n 2 \r\n");
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+    EXPECT_EQ(directorynames(), (std::vector<std::string>{"pipe", "torvk.inf"}));
 }
 
 }  // namespace
