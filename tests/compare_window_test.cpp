@@ -13,6 +13,7 @@
 #include "comparewindow.h"
 #include "mainwindow.h"
 #include "pdfreader.h"
+#include "rememberedterms.h"
 #include "shell_testsupport.h"
 #include "testfiles.h"
 
@@ -169,6 +170,28 @@ private slots:
         QCOMPARE(table()->model()->columnCount(), 1);
         QCOMPARE(cell(rowof(u"支払回数"_s), 0), u"1"_s);
         QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
+    }
+
+    // A compared plan adopted makes its terms the ones kept for the next run.
+    // A count then picked in the 早見表 and taken back with Ctrl+Z leaves
+    // them kept: the terms kept before the adoption are not put back.
+    void undoingACountPickedAfterAnAdoptionKeepsTheAdoptedTerms() {
+        calculateandadd(plan2, {1, 0}, chosenmonths());
+        app->window->applyterms(april);
+        QTest::mouseClick(compare()->findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
+        QVERIFY(rememberedterms(april) == chosenmonths());
+
+        app->window->findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+        auto* quick = app->window->findChild<QWidget*>(u"回数別早見表"_s)->findChild<QTableView*>();
+        QTest::keyClick(quick, Qt::Key_Up);
+        QTest::keyClick(quick, Qt::Key_Return);
+        QVERIFY(inputs() != plan2);
+        activate(app->window.get());
+        app->field(u"商品代金_t"_s)->setFocus();
+        QTest::keyClick(app->field(u"商品代金_t"_s), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(inputs(), plan2);
+        QVERIFY(app->window->state().terms == chosenmonths());
+        QVERIFY(rememberedterms(april) == chosenmonths());
     }
 
     // The CSV is the engine's for the same plans, byte for byte; the copy

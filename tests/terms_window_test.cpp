@@ -156,15 +156,21 @@ private slots:
     // Two bonus months in ten payments can ask more of the bonuses than the
     // whole plan is worth, where 6回ごと's one bonus did not: the plan is gone,
     // as after a rejected calculation, the message says why and the cursor
-    // waits in the price it names.
+    // waits in the price it names. The windows following the plan empty
+    // before the message comes, not behind it.
     void termsThatRefuseThePlanLeaveNone() {
         app->calculate({u"100000"_s, u""_s, u"55000"_s, u"12.5"_s, u"10"_s, u""_s, u""_s});
         QVERIFY(app->window->state().plan);
         app->window->findChild<QLineEdit*>(u"支払い回数_t"_s)->setFocus();
+        std::optional<std::size_t> messageswhengone;
+        connect(app->window.get(), &MainWindow::planchanged, this, [&](const PlanState& state) {
+            if (!state.plan) messageswhengone = app->modals.shown.size();
+        });
         PaymentTerms chosen = defaultterms({2027, 3, 13});
         chosen.bonusrule = BonusRule::chosenmonths;
         app->window->applyterms(chosen);
         QVERIFY(!app->window->state().plan);
+        QCOMPARE(messageswhengone, std::optional<std::size_t>(0));
         QCOMPARE(app->modals.shown.size(), std::size_t(1));
         QVERIFY(app->modals.shown.front().text.contains(u"ボーナス"_s));
         auto* field = qobject_cast<QLineEdit*>(app->window->focusWidget());

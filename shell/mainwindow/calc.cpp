@@ -95,8 +95,10 @@ void MainWindow::keepterms(const PaymentTerms& terms) {
 // Terms may refuse a plan the old ones accepted (more bonus months leaving
 // too little for the payments): the plan is gone, as after a rejected
 // calculation, with the cursor on the input the message names. The windows
-// follow the new settings and terms with or without a plan.
+// follow the new settings and terms with or without a plan, before the
+// message, so that none shows the refused plan behind it.
 void MainWindow::recompute() {
+    std::optional<Rejection> refused;
     if (planstate.plan) {
         const PlanResult result =
             computeplan(planstate.plan->input, planstate.settings, planstate.terms);
@@ -105,10 +107,11 @@ void MainWindow::recompute() {
             planstate.plan = *plan;
         } else {
             planstate.plan.reset();
-            refuse(std::get<Rejection>(result));
+            refused = std::get<Rejection>(result);
         }
     }
     emit planchanged(planstate);
+    if (refused) refuse(*refused);
 }
 
 // Every window that answers with an input comes this way, so an adopted
@@ -118,6 +121,9 @@ void MainWindow::calculatewith(Input input, const QString& text) {
     inputs->field(input)->setText(text);
     calc(0);
     beforeadoption = before;
+    // The terms stay as they are: what was kept for the next run before an
+    // earlier adoption is not what this one would take back.
+    keptbeforeadoption.reset();
     commands.modosu->setEnabled(true);
 }
 
