@@ -22,6 +22,7 @@
 #include "comparewindow.h"
 #include "figures.h"
 #include "mainwindow.h"
+#include "quotefieldsdialog.h"
 #include "quotefile.h"
 #include "recentquotes.h"
 #include "rememberedfields.h"
@@ -330,6 +331,26 @@ private slots:
         const QSettings config;
         QVERIFY(!config.contains(u"terms/payday"_s));
         QVERIFY(!config.contains(u"quote/shop"_s));
+    }
+
+    // 新規作成 after a customer's file: the next customer's contract is made
+    // today, under the shop's own settings, terms and 見積書の項目, not the
+    // file's.
+    void newAfterAFileComesBackToTheShopsOwn() {
+        const QStringList own = windowstate();
+        const PlanState before = app->window->state();
+        open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
+        QVERIFY(app->window->state().settings != before.settings);
+        QVERIFY(app->window->state().terms != before.terms);
+
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        QCOMPARE(windowstate(), own);
+        QVERIFY(app->window->state().settings == before.settings);
+        QVERIFY(app->window->state().terms == before.terms);
+        const QuoteFields fields = app->window->findChild<QuoteFieldsDialog*>()->current();
+        QCOMPARE(fields.shop, rememberedfields().shop);
+        QCOMPARE(fields.staff, rememberedfields().staff);
+        QCOMPARE(fields.customer, QString());
     }
 
     // A plan of the file's comparison adopted and taken back: the next run

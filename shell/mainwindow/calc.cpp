@@ -74,6 +74,7 @@ void MainWindow::refuse(const Rejection& rejection) {
 void MainWindow::applysettings(Settings settings) {
     if (settings != planstate.settings) forgetadoption();
     planstate.settings = settings;
+    ownsettings = settings;
     recompute();
 }
 
@@ -87,6 +88,7 @@ void MainWindow::applyterms(const PaymentTerms& terms) {
 // The terms are in effect for this run even when they cannot be kept for the
 // next; the user learns that the next run will not have them.
 void MainWindow::keepterms(const PaymentTerms& terms) {
+    keptterms = terms;
     if (!rememberterms(terms)) showmessage(notkept(u"お支払い条件"_s));
 }
 
@@ -132,8 +134,7 @@ void MainWindow::calculatewith(Input input, const QString& text) {
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
     std::optional<PaymentTerms> keptbefore;
-    if (planstate.terms != setup.terms)
-        keptbefore = rememberedterms(defaultterms(planstate.terms.contract));
+    if (planstate.terms != setup.terms) keptbefore = keptterms;
     putsetup(setup);
     if (keptbefore) keepterms(setup.terms);
     calc(0);
@@ -181,10 +182,15 @@ void MainWindow::forgetadoption() {
     commands.modosu->setEnabled(false);
 }
 
+// The next customer's contract is made today, under the shop's own settings
+// and terms, whatever the last customer's file or compared plan brought.
 void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
     forgetadoption();
+    planstate.settings = ownsettings;
+    planstate.terms = newcontract();
+    refreshindicators();
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
     // The plans compared were the last customer's: kept, they would go into

@@ -27,11 +27,13 @@ namespace {
 constexpr int sheetbottom = 3240 + 4515;
 constexpr int bottommargin = 120;
 
-// A contract is made on the day of the run, on the terms the user keeps.
-PaymentTerms startterms() {
-    const QDate today = QDate::currentDate();
-    return rememberedterms(defaultterms({today.year(), today.month(), today.day()}));
+CalendarDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
 }
+
+// A contract is made on the day of the run, on the terms the user keeps.
+PaymentTerms startterms() { return rememberedterms(defaultterms(today())); }
 
 }  // namespace
 
@@ -59,7 +61,10 @@ QFont japanesefont() {
 }
 
 MainWindow::MainWindow(Settings settings, QWidget* parent)
-    : QMainWindow(parent), planstate{std::nullopt, {}, settings, startterms()} {
+    : QMainWindow(parent),
+      planstate{std::nullopt, {}, settings, startterms()},
+      ownsettings(settings),
+      keptterms(planstate.terms) {
     setObjectName(u"main"_s);
     showtitle({});
     // Fixed single border: can be minimised and closed, never maximised.
@@ -132,5 +137,11 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::Form_Activate() { refreshindicators(); }
 
 void MainWindow::showmessage(const QString& text) { torvika::showmessage(this, text); }
+
+PaymentTerms MainWindow::newcontract() const {
+    PaymentTerms terms = keptterms;
+    terms.contract = today();
+    return terms;
+}
 
 }  // namespace torvika

@@ -135,6 +135,8 @@ private:
     PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
     void keepterms(const PaymentTerms& terms);
+    // The kept terms for a contract made today.
+    PaymentTerms newcontract() const;
     void forgetadoption();
     void pickfirstmonth(YearMonth month);
     bool needplan();
@@ -167,6 +169,11 @@ private:
     void fitwindow();
 
     PlanState planstate;
+    // The settings of torvk.inf and the terms kept for the next run, as the
+    // user chose them: a customer's file or a compared plan puts others in
+    // effect for the window, and 新規作成 comes back to these.
+    Settings ownsettings;
+    PaymentTerms keptterms;
     InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
     std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
     // The terms kept for the next run that an adoption replaced.

@@ -76,6 +76,7 @@ QLineEdit* namefield(QWidget* parent, const QString& caption) {
 QuoteFieldsDialog::QuoteFieldsDialog(QWidget* parent)
     : QDialog(parent),
       accepted(rememberedfields()),
+      shopaccepted(accepted),
       customer(namefield(this, u"お客様名"_s)),
       product(namefield(this, u"商品名"_s)),
       shop(namefield(this, u"販売店名"_s)),
@@ -113,6 +114,7 @@ std::optional<QuoteFields> QuoteFieldsDialog::ask() {
     customer->setFocus(Qt::OtherFocusReason);
     if (exec() != QDialog::Accepted) return std::nullopt;
     accepted = typed();
+    shopaccepted = accepted;
     // The fields serve this quote whether or not they can be kept for the
     // next run.
     if (!rememberfields(accepted)) showmessage(parentWidget(), notkept(u"見積書の項目"_s));
@@ -120,6 +122,7 @@ std::optional<QuoteFields> QuoteFieldsDialog::ask() {
 }
 
 void QuoteFieldsDialog::forgetcustomer() {
+    accepted = shopaccepted;
     accepted.customer.clear();
     accepted.product.clear();
     accepted.remarks.clear();

@@ -25,7 +25,8 @@ public:
     // after キャンセル, which leaves everything as it was.
     std::optional<QuoteFields> ask();
     // The next customer's quote starts without the last one's name, product
-    // and remarks.
+    // and remarks, and with the shop's fields as the shop last accepted them,
+    // not as a customer's file brought them.
     void forgetcustomer();
     // As last accepted: what a quote and the customer's file state.
     const QuoteFields& current() const { return accepted; }
@@ -38,6 +39,7 @@ private:
     QuoteFields typed() const;
 
     QuoteFields accepted;
+    QuoteFields shopaccepted;  // as last accepted here, before any file's
     QLineEdit* customer;
     QLineEdit* product;
     QLineEdit* shop;
