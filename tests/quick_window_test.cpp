@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(app->modals.messages(), QStringList{unsuitable});
     }
 
+    // The rows are the plan on the sheet: a price typed since and not yet
+    // calculated does not go into the plan a row shows. 元に戻す gives the
+    // typed price back.
+    void aRowPickedAfterTypingIsThePlanItShows() {
+        app->calculate(quote);
+        app->field(u"商品代金_t"_s)->setText(u"500000"_s);
+        openquick();
+        const int row = rowof(36);
+        const QString fee = cell(row, 4);
+        table()->setCurrentIndex(table()->model()->index(row, 0));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(sheet(u"分割手数料結果"_s), fee);
+        QCOMPARE(sheet(u"商品代金_t"_s), u"298000"_s);
+        QCOMPARE(sheet(u"支払い回数_t"_s), u"36"_s);
+
+        app->window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
+        app->field(u"頭金_t"_s)->setFocus();
+        QTest::keyClick(app->field(u"頭金_t"_s), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(sheet(u"商品代金_t"_s), u"500000"_s);
+        QCOMPARE(sheet(u"支払い回数_t"_s), u"24"_s);
+    }
+
     // A point of the chart selects its row, and Enter then takes its count;
     // a click beside every point changes nothing.
     void aClickOnAPointSelectsItsRow_data() {

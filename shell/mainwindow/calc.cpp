@@ -116,11 +116,25 @@ void MainWindow::recompute() {
     if (refused) refuse(*refused);
 }
 
-// Every window that answers with an input comes this way, so an adopted
-// answer can always be taken back.
 void MainWindow::calculatewith(Input input, const QString& text) {
+    InputTexts texts = planstate.texts;
+    texts[static_cast<std::size_t>(input)] = text.toStdString();
+    adopttexts(texts);
+}
+
+// A row of the 早見表 shows the plan on the sheet with its count: that plan is
+// the one calculated, not the inputs typed since, which 元に戻す gives back.
+void MainWindow::calculatecount(int count) {
+    InputTexts texts = plantexts;
+    texts[static_cast<std::size_t>(Input::count)] = std::to_string(count);
+    adopttexts(texts);
+}
+
+// Every window that answers with inputs comes this way, so an adopted
+// answer can always be taken back.
+void MainWindow::adopttexts(const InputTexts& texts) {
     const PlanSetup before = currentsetup();
-    inputs->field(input)->setText(text);
+    inputs->settexts(texts);
     calc(0);
     beforeadoption = before;
     // The terms stay as they are: what was kept for the next run before an

@@ -179,6 +179,7 @@ PlanWindow* MainWindow::openwindow(PlanWindow* window, PlanWindow* (*make)(QWidg
         window = make(this);
         connect(this, &MainWindow::planchanged, window, &PlanWindow::follow);
         connect(window, &PlanWindow::inputpicked, this, &MainWindow::calculatewith);
+        connect(window, &PlanWindow::countpicked, this, &MainWindow::calculatecount);
         connect(window, &PlanWindow::firstmonthpicked, this, &MainWindow::pickfirstmonth);
     }
     window->follow(planstate);

@@ -125,6 +125,9 @@ private:
     // field and calculates, as Calculate does. Until the inputs change
     // again, 元に戻す takes the answer back.
     void calculatewith(Input input, const QString& text);
+    // The plan on the sheet with another count, whatever was typed since.
+    void calculatecount(int count);
+    void adopttexts(const InputTexts& texts);
     // Puts the inputs back as they were before the answer was adopted, and
     // calculates.
     void undoadoption();

@@ -23,6 +23,9 @@ signals:
     // The user chose a text for one input of the main window, to calculate
     // with.
     void inputpicked(Input input, const QString& text);
+    // The user chose a count for the plan on the sheet, to calculate that
+    // plan with it.
+    void countpicked(int count);
     // The user chose the month of the first payment.
     void firstmonthpicked(YearMonth month);
 

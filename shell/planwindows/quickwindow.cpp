@@ -127,7 +127,7 @@ void QuickWindow::pick(const QModelIndex& index) {
         showmessage(this, QString::fromStdString(rejection->message));
         return;
     }
-    emit inputpicked(Input::count, QString::number(row.count));
+    emit countpicked(row.count);
 }
 
 std::string QuickWindow::csv() const { return quickcsv(model->table()); }
