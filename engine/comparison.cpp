@@ -13,7 +13,7 @@ namespace {
 // How a row's figures are written. Amounts are grouped on the screen and
 // plain in the CSV, as in every other table; counts, rates and the ratio
 // are written the same way in both.
-enum class Kind { yen, count, percent, ratio, text };
+enum class Kind { yen, count, percent, rate, ratio, text };
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
@@ -34,6 +34,8 @@ std::string shown(Kind kind, double x) {
             return shortnum(x);
         case Kind::percent:
             return fmtpercent2(x);
+        case Kind::rate:
+            return fmtratetyped(x);
         case Kind::ratio:
             return fmtint(x);
         case Kind::text:
@@ -58,7 +60,8 @@ const std::array<RowRule, 17> rules = {{
     {"商品代金", Kind::yen, [](const Plan& p) { return p.input.price; }, nullptr},
     {"頭金", Kind::yen, [](const Plan& p) { return p.input.downpay; }, nullptr},
     {"ボーナス加算額", Kind::yen, [](const Plan& p) { return p.input.bonusadd; }, nullptr},
-    {"利率", Kind::percent, [](const Plan& p) { return p.input.rate; }, nullptr},
+    // As typed: two plans typed 12.345 and 12.35 differ in the fee.
+    {"利率", Kind::rate, [](const Plan& p) { return p.input.rate; }, nullptr},
     {"利率計算方式", Kind::text, nullptr,
      [](const Plan& p) { return std::string(methodname(p.method)); }},
     {"支払回数", Kind::count, [](const Plan& p) { return static_cast<double>(p.input.count); },

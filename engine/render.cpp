@@ -154,6 +154,18 @@ std::string withsign(const Rounded& r, std::string_view text) {
     return out;
 }
 
+// A leading zero and every decimal rounded to.
+std::string withpoint(const Rounded& r) {
+    const std::string_view whole = r.whole();
+    std::string out;
+    out.reserve(whole.size() + 3 + r.frac().size());  // sign, a leading zero, the point
+    if (r.negative()) out += '-';
+    out += whole.empty() ? "0" : whole;
+    out += '.';
+    out += r.frac();
+    return out;
+}
+
 }  // namespace
 
 std::string fmtyen(double x) {
@@ -207,16 +219,12 @@ std::string shortnum(double x) {
     return digits.empty() ? "0" : digits;
 }
 
-std::string fmtpercent2(double x) {
-    const Rounded r(x, 2);
-    const std::string_view whole = r.whole();
-    std::string out;
-    out.reserve(whole.size() + 5);  // sign, a leading zero, the point and two decimals
-    if (r.negative()) out += '-';
-    out += whole.empty() ? "0" : whole;
-    out += '.';
-    out += r.frac();
-    return out;
+std::string fmtpercent2(double x) { return withpoint(Rounded(x, 2)); }
+
+std::string fmtratetyped(double x) {
+    const Rounded r(x, maxplaces);
+    if (r.frac().back() == '0') return fmtpercent2(x);
+    return withpoint(r);
 }
 
 }  // namespace torvika

@@ -21,5 +21,9 @@ std::string plainyen(double x);
 // Percentages such as the 実質年率, always with two decimals and a leading zero:
 // 16.2249 → "16.22", 0.5 → "0.50", 0 → "0.00".
 std::string fmtpercent2(double x);
+// The rate a plan was typed with, beside such percentages: two decimals, and
+// a third where the rate has one, as the sheet reads it: 12.5 → "12.50",
+// 12.345 → "12.345", 12.3456 → "12.346".
+std::string fmtratetyped(double x);
 
 }  // namespace torvika

@@ -96,7 +96,7 @@ std::vector<QuoteLine> ratelines(const Plan& plan) {
                               : u"手数料計算の利率（実質年率方式）"_s;
     std::vector<QuoteLine> lines = {
         line(u"利率計算方式"_s, QString::fromUtf8(methodname(plan.method)), {}),
-        line(typed, percent(plan.input.rate), u"％"_s),
+        line(typed, QString::fromStdString(fmtratetyped(plan.input.rate)), u"％"_s),
         line(u"100円当たり手数料"_s, percent(feeper100(plan)), u"円"_s),
         line(u"実質年率"_s, percent(duerate(plan)), u"％"_s),
     };

@@ -91,6 +91,20 @@ TEST(Comparison, CsvHasAColumnPerPlan) {
     EXPECT_EQ(one.substr(0, one.find("\r\n")), "\xEF\xBB\xBF,案1");
 }
 
+// Two rates that round alike to two decimals are two plans: the rate is
+// shown to its third decimal, beside the fees it makes differ.
+TEST(Comparison, RatesTypedWithAThirdDecimalDiffer) {
+    const PaymentTerms terms = defaultterms({2026, 4, 10});
+    const std::vector<Plan> plans = {planof({300000, 0, 0, 12.345, 24, 0, 0}, effective, terms),
+                                     planof({300000, 0, 0, 12.35, 24, 0, 0}, effective, terms)};
+    const std::vector<ComparisonRow> rows = comparisonrows(plans);
+    const ComparisonRow& rate = rows[3];
+    ASSERT_STREQ(rate.caption, "利率");
+    EXPECT_EQ(rate.figures[0].shown, "12.345");
+    EXPECT_EQ(withdifference(rate.figures[1]), "12.35 (+0.005)");
+    EXPECT_NE(comparisoncsv(rows).find("利率,12.345,12.35\r\n"), std::string::npos);
+}
+
 TEST(Comparison, DifferenceBesideTheFigure) {
     EXPECT_EQ(withdifference({"314,400", "314400", "\u221224,529"}), "314,400 (\u221224,529)");
     EXPECT_EQ(withdifference({"300,000", "300000", ""}), "300,000");

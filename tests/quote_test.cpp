@@ -401,6 +401,9 @@ private slots:
             << QStringList{u"手数料計算の利率（アドオン方式・お支払い期間全体） 12.50 ％"_s,
                            u"※アドオン方式の利率はお支払い期間全体で残金に一度かかる"_s}
             << QStringList{u"手数料計算の利率（実質年率方式）"_s};
+        QTest::newRow("a rate typed with a third decimal states it")
+            << contracted({298000, 50000, 0, 12.345, 24}, BonusRule::everysixth) << shopfields
+            << QStringList{u"手数料計算の利率（実質年率方式） 12.345 ％"_s} << QStringList();
         QTest::newRow("rates agreeing to the hundredth: no note")
             << contracted({10000000, 0, 0, 12, 12}, BonusRule::everysixth) << shopfields
             << QStringList{u"実質年率 12.00 ％"_s} << QStringList{u"※"_s};

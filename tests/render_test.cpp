@@ -73,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"percent_leading_zero", fmtpercent2, 0.5, "0.50"},
         RenderCase{"percent_zero", fmtpercent2, 0, "0.00"},
         RenderCase{"percent_carry_into_whole", fmtpercent2, 9.995, "10.00"},
-        RenderCase{"percent_negative", fmtpercent2, -1.5, "-1.50"}),
+        RenderCase{"percent_negative", fmtpercent2, -1.5, "-1.50"},
+        RenderCase{"typed_rate_two_decimals", fmtratetyped, 12.5, "12.50"},
+        RenderCase{"typed_rate_third_decimal", fmtratetyped, 12.345, "12.345"},
+        RenderCase{"typed_rate_rounded_to_three", fmtratetyped, 12.3456, "12.346"},
+        RenderCase{"typed_rate_third_rounds_away", fmtratetyped, 9.9951, "9.995"},
+        RenderCase{"typed_rate_carry_into_whole", fmtratetyped, 9.9996, "10.00"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace
