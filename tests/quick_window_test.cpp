@@ -215,7 +215,10 @@ private slots:
     // typed price back.
     void aRowPickedAfterTypingIsThePlanItShows() {
         app->calculate(quote);
-        app->field(u"商品代金_t"_s)->setText(u"500000"_s);
+        QLineEdit* price = app->field(u"商品代金_t"_s);
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, u"500000"_s);
         openquick();
         const int row = rowof(36);
         const QString fee = cell(row, 4);
