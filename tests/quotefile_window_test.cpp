@@ -292,7 +292,7 @@ private slots:
 
         // A folder or a pipe is no file the dialog offers: the recent files
         // may still name one.
-        rememberrecent(path);
+        QVERIFY(rememberrecent(path));
         openrecent(Qt::Key_1);
         QCOMPARE(app->modals.messages(),
                  QStringList{u"%1 を開けませんでした\n%2"_s.arg(name, reason)});
@@ -320,6 +320,21 @@ private slots:
         openrecent(Qt::Key_3);  // q6, now third
         QCOMPARE(app->window->windowTitle(), u"Torvika - q6"_s);
         QCOMPARE(recentquotes().first(), paths[3]);
+    }
+
+    // The quote opens and saves whether or not the list of recent files can
+    // be kept; the user learns that the next run will not offer it.
+    void aRecentListThatCannotBeKeptIsTold() {
+        const QString file = blockconfiguration();
+        const QString notkept = u"最近使った見積を次回の起動のために保存できませんでした\n"_s +
+                                file + u" に書き込めません"_s;
+        open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
+        QVERIFY(app->window->state().plan);
+        QCOMPARE(app->window->windowTitle(), u"Torvika - yamada"_s);
+        QCOMPARE(app->modals.messages(), QStringList{notkept});
+        save(app->folder.filepath(u"again.torvika"_s));
+        QVERIFY(QFile::exists(app->folder.filepath(u"again.torvika"_s)));
+        QCOMPARE(app->modals.messages(), (QStringList{notkept, notkept}));
     }
 
     // The file's settings and terms are the customer's: neither torvk.inf

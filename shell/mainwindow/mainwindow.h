@@ -164,6 +164,7 @@ private:
     // that differ.
     void comparefigures(const SavedQuote& quote);
     void fillrecent();
+    void keeprecent(const QString& path);
     void openrecent(const QString& path);
     // 「Torvika - {name}」 while a customer's file is in the window; the
     // program's own title without one.

@@ -7,6 +7,7 @@
 #include "filedialog.h"
 #include "inputarea.h"
 #include "mainwindow.h"
+#include "message.h"
 #include "quotefieldsdialog.h"
 #include "quotefile.h"
 #include "recentquotes.h"
@@ -79,10 +80,10 @@ void MainWindow::openquote(const QString& path) {
     if (!quotefields) quotefields = new QuoteFieldsDialog(this);
     quotefields->takefields(quote.fields);
     showtitle(path);
-    rememberrecent(path);
     calc(0);
     if (planstate.plan) comparefigures(quote);
     takecomparison(quote.compare);
+    keeprecent(path);
 }
 
 // The comparison the customer was shown comes back with the quote; a quote
@@ -118,7 +119,13 @@ void MainWindow::savequotefile() {
                   quotefilter, [&bytes] { return bytes.toStdString(); });
     if (path.isEmpty()) return;
     showtitle(path);
-    rememberrecent(path);
+    keeprecent(path);
+}
+
+// The file serves this run whether or not the list can be kept; the user
+// learns that the next run will not offer it.
+void MainWindow::keeprecent(const QString& path) {
+    if (!rememberrecent(path)) showmessage(notkept(u"最近使った見積"_s));
 }
 
 QuoteFields MainWindow::currentfields() const {
@@ -172,9 +179,10 @@ void MainWindow::openrecent(const QString& path) {
         openquote(path);
         return;
     }
-    forgetrecent(path);
+    const bool kept = forgetrecent(path);
     showmessage(
         u"%1 が見つからないため、最近使った見積から外しました"_s.arg(QFileInfo(path).fileName()));
+    if (!kept) showmessage(notkept(u"最近使った見積"_s));
 }
 
 void MainWindow::showtitle(const QString& quotepath) {

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "configwrite.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -11,9 +13,11 @@ namespace {
 const QString recentkey = u"quotes/recent"_s;
 constexpr qsizetype mostrecent = 8;
 
-void keep(QStringList paths) {
+bool keep(QStringList paths) {
     paths.removeDuplicates();
-    QSettings().setValue(recentkey, paths.mid(0, mostrecent));
+    QSettings config;
+    config.setValue(recentkey, paths.mid(0, mostrecent));
+    return written(config);
 }
 
 }  // namespace
@@ -25,12 +29,12 @@ QStringList recentquotes() {
     return paths.mid(0, mostrecent);
 }
 
-void rememberrecent(const QString& path) { keep(QStringList{path} + recentquotes()); }
+bool rememberrecent(const QString& path) { return keep(QStringList{path} + recentquotes()); }
 
-void forgetrecent(const QString& path) {
+bool forgetrecent(const QString& path) {
     QStringList paths = recentquotes();
     paths.removeAll(path);
-    keep(paths);
+    return keep(paths);
 }
 
 }  // namespace torvika

@@ -11,8 +11,9 @@ namespace torvika {
 // At most eight paths; a hand-edited value that is no list of paths gives
 // what can be read of it.
 QStringList recentquotes();
-// path first, once, and the oldest beyond eight dropped.
-void rememberrecent(const QString& path);
-void forgetrecent(const QString& path);
+// path first, once, and the oldest beyond eight dropped. Each says whether
+// the list reached the per-user configuration.
+[[nodiscard]] bool rememberrecent(const QString& path);
+[[nodiscard]] bool forgetrecent(const QString& path);
 
 }  // namespace torvika
