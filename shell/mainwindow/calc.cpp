@@ -172,8 +172,12 @@ PlanSetup MainWindow::plansetup() const {
 // run change.
 void MainWindow::putsetup(const PlanSetup& setup) {
     inputs->settexts(setup.texts);
-    planstate.settings = setup.settings;
-    planstate.terms = setup.terms;
+    putineffect(setup.settings, setup.terms);
+}
+
+void MainWindow::putineffect(Settings settings, const PaymentTerms& terms) {
+    planstate.settings = settings;
+    planstate.terms = terms;
     refreshindicators();
 }
 
@@ -202,9 +206,7 @@ void MainWindow::newform() {
     inputs->clear();
     sheet->clear();
     forgetadoption();
-    planstate.settings = ownsettings;
-    planstate.terms = newcontract();
-    refreshindicators();
+    putineffect(ownsettings, newcontract());
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
     // The plans compared were the last customer's: kept, they would go into

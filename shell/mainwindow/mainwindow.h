@@ -137,6 +137,8 @@ private:
     PlanSetup currentsetup() const;
     PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
+    // Settings and terms for this window only, shown on the status bar.
+    void putineffect(Settings settings, const PaymentTerms& terms);
     void keepterms(const PaymentTerms& terms);
     // The kept terms for a contract made today.
     PaymentTerms newcontract() const;
@@ -164,7 +166,8 @@ private:
     // that differ.
     void comparefigures(const SavedQuote& quote);
     void fillrecent();
-    void keeprecent(const QString& path);
+    // Tells the user when the list of recent files could not be kept.
+    void recentlistkept(bool kept);
     void openrecent(const QString& path);
     // 「Torvika - {name}」 while a customer's file is in the window; the
     // program's own title without one.

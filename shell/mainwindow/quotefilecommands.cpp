@@ -83,7 +83,7 @@ void MainWindow::openquote(const QString& path) {
     calc(0);
     if (planstate.plan) comparefigures(quote);
     takecomparison(quote.compare);
-    keeprecent(path);
+    recentlistkept(rememberrecent(path));
 }
 
 // The comparison the customer was shown comes back with the quote; a quote
@@ -119,13 +119,13 @@ void MainWindow::savequotefile() {
                   quotefilter, [&bytes] { return bytes.toStdString(); });
     if (path.isEmpty()) return;
     showtitle(path);
-    keeprecent(path);
+    recentlistkept(rememberrecent(path));
 }
 
 // The file serves this run whether or not the list can be kept; the user
-// learns that the next run will not offer it.
-void MainWindow::keeprecent(const QString& path) {
-    if (!rememberrecent(path)) showmessage(notkept(u"最近使った見積"_s));
+// learns that the next run will not have the list as it is now.
+void MainWindow::recentlistkept(bool kept) {
+    if (!kept) showmessage(notkept(u"最近使った見積"_s));
 }
 
 QuoteFields MainWindow::currentfields() const {
@@ -182,7 +182,7 @@ void MainWindow::openrecent(const QString& path) {
     const bool kept = forgetrecent(path);
     showmessage(
         u"%1 が見つからないため、最近使った見積から外しました"_s.arg(QFileInfo(path).fileName()));
-    if (!kept) showmessage(notkept(u"最近使った見積"_s));
+    recentlistkept(kept);
 }
 
 void MainWindow::showtitle(const QString& quotepath) {
