@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 #include "comparison.h"
@@ -61,10 +62,15 @@ public:
         return text;
     }
 
-    // A name or a line of 備考: what a one-line field holds.
+    // A name or a line of 備考: what a one-line field holds. The separators
+    // count as breaks too, since the 備考 box would split its line there.
     QString line(const QJsonValue& value, const QString& path, qsizetype longest) {
         const QString line = text(value, path, longest);
-        if (line.contains(u'\n') || line.contains(u'\r'))
+        const auto breaks = [](QChar c) {
+            return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator;
+        };
+        if (std::any_of(line.begin(), line.end(), breaks))
             fail(u"項目「%1」は改行を含められません"_s.arg(path));
         return line;
     }
