@@ -210,6 +210,21 @@ private slots:
         QCOMPARE(app->modals.messages(), QStringList{unsuitable});
     }
 
+    // A row moved to and left without Enter is not the plan: opened again,
+    // the window is at the sheet's count, ready for Enter.
+    void openedAgainItStartsAtTheSheetsCount() {
+        app->calculate(quote);
+        openquick();
+        QTest::keyClick(table(), Qt::Key_Down);
+        QTest::keyClick(table(), Qt::Key_Down);
+        QTest::keyClick(table(), Qt::Key_Escape);
+        QTRY_VERIFY(!quick()->isVisible());
+        openquick();
+        QCOMPARE(selectedrows(), QList<int>{rowof(24)});
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(sheet(u"支払い回数_t"_s), u"24"_s);
+    }
+
     // The rows are the plan on the sheet: a price typed since and not yet
     // calculated does not go into the plan a row shows. 元に戻す gives the
     // typed price back.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "csv.h"
@@ -72,6 +73,13 @@ void QuickWindow::follow(const PlanState& state) {
     showplan(state.plan, state.settings);
 }
 
+// Opened again, the window starts from the count on the sheet, not from the
+// row the user last moved to and left without choosing.
+void QuickWindow::showEvent(QShowEvent* event) {
+    if (shown && !event->spontaneous()) selectcount(shown->input.count);
+    TableWindow::showEvent(event);
+}
+
 // The table is the plan on the sheet with only the count changed; the row of
 // that count is the one selected, ready for the arrow keys.
 void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
@@ -95,10 +103,13 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
     selectcount(plan->input.count);
 }
 
+// Through the selection model, not the view: the view reads the keys held,
+// and with Ctrl down it would toggle the row off again.
 void QuickWindow::selectcount(int count) {
-    const int row = model->rowof(count);
-    view->selectRow(row);
-    view->scrollTo(model->index(row, 0));
+    const QModelIndex row = model->index(model->rowof(count), 0);
+    view->selectionModel()->setCurrentIndex(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(row);
 }
 
 // Every column as wide as its header or its widest figure, with room to

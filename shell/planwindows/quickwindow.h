@@ -21,6 +21,9 @@ public:
 
     void follow(const PlanState& state) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showplan(const std::optional<Plan>& plan, Settings settings);
     // Selects the row of a count, and scrolls it into view.
