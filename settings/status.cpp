@@ -67,7 +67,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 }  // namespace
 
-status::status(QWidget* parent, Settings current, std::function<void(Settings)> take)
+status::status(QWidget* parent, Settings current, std::function<Settings(Settings)> take)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       current(current),
@@ -161,9 +161,7 @@ void status::OK_Click() {
     saving = true;
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->setEnabled(false);
-    const Settings settings = chosen();
-    take(settings);
-    for (const std::string& error : savesettings(settings))
+    for (const std::string& error : savesettings(take(chosen())))
         showmessage(this, QString::fromLocal8Bit(error));
     accept();
 }

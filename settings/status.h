@@ -17,8 +17,9 @@ class status : public QDialog {
     Q_OBJECT
 
 public:
-    // OK hands the choice to take, which puts it in effect.
-    status(QWidget* parent, Settings current, std::function<void(Settings)> take);
+    // OK hands the choice to take, which puts it in effect and answers the
+    // settings the file keeps for the next run.
+    status(QWidget* parent, Settings current, std::function<Settings(Settings)> take);
 
     // What the controls show: the user's choice once OK has been pressed.
     Settings chosen() const;
@@ -33,7 +34,7 @@ private:
     void キャンセル_Click();
 
     Settings current;
-    std::function<void(Settings)> take;
+    std::function<Settings(Settings)> take;
     bool saving = false;  // OK has been pressed: the choice is being kept
     QComboBox* 計算方式_c;
     std::array<QRadioButton*, 3> 計算処理選択;

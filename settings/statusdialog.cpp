@@ -4,7 +4,8 @@
 
 namespace torvika {
 
-void runstatusdialog(QWidget* parent, Settings current, const std::function<void(Settings)>& take) {
+void runstatusdialog(QWidget* parent, Settings current,
+                     const std::function<Settings(Settings)>& take) {
     {
         status dialog(parent, current, take);
         dialog.exec();

@@ -116,9 +116,10 @@ private slots:
         QVERIFY(app->modals.shown.empty());
     }
 
-    // The settings or the terms changed after adopting are the user's own,
-    // as typing is: 元に戻す is no longer offered, and Ctrl+Z keeps them.
-    void aChangedSettingOrTermEndsTheAdoption_data() {
+    // The settings or the terms confirmed after adopting are the user's own,
+    // as typing is, even unchanged, since OK keeps them for the next run:
+    // 元に戻す is no longer offered, and Ctrl+Z keeps them.
+    void aConfirmedSettingOrTermEndsTheAdoption_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<Change>("change");
         QTest::addColumn<Setup>("setup");
@@ -132,9 +133,17 @@ private slots:
             << Change([](QDialog* d) { d->findChild<QSpinBox*>(u"お支払い日"_s)->setValue(10); })
             << Setup([](MainWindow& w) { return QString::number(w.state().terms.payday); })
             << u"10"_s;
+        QTest::newRow("設定: OK as it stands")
+            << u"mnusettei"_s << Change([](QDialog*) {})
+            << Setup([](MainWindow& w) { return QString::number(w.state().settings.ratemode); })
+            << u"0"_s;
+        QTest::newRow("お支払い条件: OK as it stands")
+            << u"mnujouken"_s << Change([](QDialog*) {})
+            << Setup([](MainWindow& w) { return QString::number(w.state().terms.payday); })
+            << u"27"_s;
     }
 
-    void aChangedSettingOrTermEndsTheAdoption() {
+    void aConfirmedSettingOrTermEndsTheAdoption() {
         QFETCH(QString, command);
         QFETCH(Change, change);
         QFETCH(Setup, setup);

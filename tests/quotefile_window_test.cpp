@@ -368,6 +368,32 @@ private slots:
         QCOMPARE(fields.customer, QString());
     }
 
+    // Under a customer's file, what the user changes in お支払い条件 or 設定 is
+    // theirs to keep; the rest is the file's, so 新規作成 and the next run
+    // have the shop's own terms and settings with that one change.
+    void aChangeUnderAFileKeepsOnlyWhatWasChanged() {
+        const PlanState before = app->window->state();
+        open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
+        interms(*app, [](QDialog*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // お支払い日 26
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(app->window->state().terms.payday, 26);
+        QVERIFY(app->window->state().terms.bonusrule == BonusRule::chosenmonths);
+        // アドオン under the file's 四捨五入: torvk.inf gets アドオン alone.
+        const Settings kept = app->window->applysettings({1, 2});
+        QVERIFY((kept == Settings{1, before.settings.roundmode}));
+
+        PaymentTerms shops = before.terms;
+        shops.payday = 26;
+        QVERIFY(rememberedterms(defaultterms(before.terms.contract)) == shops);
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        QVERIFY(app->window->state().terms == shops);
+        QVERIFY(app->window->state().settings == kept);
+        QCOMPARE(app->modals.messages(), QStringList());
+    }
+
     // A plan of the file's comparison adopted and taken back: the next run
     // gets the terms it had before, not the file's, which were for the
     // window only.

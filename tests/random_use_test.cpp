@@ -175,25 +175,32 @@ class RandomUseTest : public QObject {
     Q_OBJECT
 
 private:
-    QString unfit;                      // the first answer of 予算から計算 that did not fit
-    QString notreopened;                // the first quote that came back otherwise than saved
-    std::optional<Settings> confirmed;  // the last settings 設定's OK was pressed for
+    QString unfit;        // the first answer of 予算から計算 that did not fit
+    QString notreopened;  // the first quote that came back otherwise than saved
+    Settings kept;        // what torvk.inf must hold: the user's changes in 設定
 
     // The dialogs the shared answering leaves open: お支払い条件 and 設定, used
     // at random and then confirmed or cancelled.
-    void answerdialogs(Clerk& clerk, QTimer& timer) {
-        QObject::connect(&timer, &QTimer::timeout, [this, &clerk] {
+    void answerdialogs(Clerk& clerk, QTimer& timer, const MainWindow& main) {
+        QObject::connect(&timer, &QTimer::timeout, [this, &clerk, &main] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog ||
                 (dialog->objectName() != u"お支払い条件"_s && dialog->objectName() != u"status"_s))
                 return;
-            // 設定's OK keeps the choice at once, whoever presses it.
+            // 設定's OK keeps what the user changed at once, whoever presses
+            // it; the rest may be a customer's file's.
             if (auto* settings = qobject_cast<status*>(dialog);
                 settings && !settings->property("watched").toBool()) {
                 settings->setProperty("watched", true);
                 QObject::connect(settings->findChild<QAbstractButton*>(u"OK"_s),
                                  &QAbstractButton::clicked, settings,
-                                 [this, settings] { confirmed = settings->chosen(); });
+                                 [this, settings, shown = main.state().settings] {
+                                     const Settings chosen = settings->chosen();
+                                     if (chosen.ratemode != shown.ratemode)
+                                         kept.ratemode = chosen.ratemode;
+                                     if (chosen.roundmode != shown.roundmode)
+                                         kept.roundmode = chosen.roundmode;
+                                 });
             }
             for (int n = clerk.below(4); n > 0; --n) clerk.usesome(dialog);
             const QString answer = clerk.chance(0.7) ? u"OK"_s : u"キャンセル"_s;
@@ -425,8 +432,8 @@ private slots:
         Clerk clerk(seed);
         unfit.clear();
         notreopened.clear();
-        confirmed.reset();
         ShownWindow app;
+        kept = loadsettings();
         QVERIFY(QTest::qWaitForWindowActive(app.window.get()));
         // Both files exist from the start, so that opening either is answered;
         // one is not a quote at all.
@@ -436,7 +443,7 @@ private slots:
             file.write("torvika\n\xff\xfe garbage");
         }
         QTimer dialogs;
-        answerdialogs(clerk, dialogs);
+        answerdialogs(clerk, dialogs, *app.window);
 
         for (int i = 0; i < steps; ++i) {
             step(clerk, app);
@@ -449,9 +456,9 @@ private slots:
             if (disagrees.isEmpty()) disagrees = stale<BudgetWindow>(app);
             QVERIFY2(disagrees.isEmpty(), qPrintable(u"step %1: %2"_s.arg(i).arg(disagrees)));
         }
-        // The next run starts with the settings last confirmed, whatever was
-        // opened, adopted or taken back since.
-        if (confirmed) QVERIFY(loadsettings() == *confirmed);
+        // The next run starts with the settings the user changed in 設定,
+        // whatever was opened, adopted or taken back since.
+        QVERIFY(loadsettings() == kept);
         // The rules do not change within a session, so a quote saved in it
         // opens with the figures it was saved with.
         for (const Shown& box : app.modals.shown) {

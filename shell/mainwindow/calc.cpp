@@ -35,6 +35,20 @@ Input fieldof(RejectReason reason) {
     return Input::price;
 }
 
+// Only what the user changed goes to the terms kept for the next run, as to
+// the settings: the rest may be a customer's file's, in effect for this
+// window only. The bonus rule and its months are one choice; a contract is
+// never kept.
+PaymentTerms withchanges(PaymentTerms kept, const PaymentTerms& before, const PaymentTerms& after) {
+    if (after.monthstofirst != before.monthstofirst) kept.monthstofirst = after.monthstofirst;
+    if (after.payday != before.payday) kept.payday = after.payday;
+    if (after.bonusrule != before.bonusrule || after.bonusmonths != before.bonusmonths) {
+        kept.bonusrule = after.bonusrule;
+        kept.bonusmonths = after.bonusmonths;
+    }
+    return kept;
+}
+
 }  // namespace
 
 void MainWindow::calc(int fileout) {
@@ -69,20 +83,25 @@ void MainWindow::refuse(const Rejection& rejection) {
     field->selectAll();
 }
 
-// A setting or a term the user changes is theirs, as typing is: 元に戻す
-// would take it back with the adopted answer.
-void MainWindow::applysettings(Settings settings) {
-    if (settings != planstate.settings) forgetadoption();
+// A setting or a term the user confirms is theirs, as typing is: 元に戻す
+// would take it back with the adopted answer, and put the window out of step
+// with what was just written for the next run.
+Settings MainWindow::applysettings(Settings settings) {
+    forgetadoption();
+    if (settings.ratemode != planstate.settings.ratemode) ownsettings.ratemode = settings.ratemode;
+    if (settings.roundmode != planstate.settings.roundmode)
+        ownsettings.roundmode = settings.roundmode;
     planstate.settings = settings;
-    ownsettings = settings;
     recompute();
+    return ownsettings;
 }
 
 void MainWindow::applyterms(const PaymentTerms& terms) {
-    if (terms != planstate.terms) forgetadoption();
+    forgetadoption();
+    const PaymentTerms tokeep = withchanges(keptterms, planstate.terms, terms);
     planstate.terms = terms;
     recompute();
-    keepterms(terms);
+    keepterms(tokeep);
 }
 
 // The terms are in effect for this run even when they cannot be kept for the

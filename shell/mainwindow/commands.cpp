@@ -135,7 +135,8 @@ void MainWindow::buildmenus() {
 void MainWindow::mnusinki_Click() { newform(); }
 
 void MainWindow::mnusettei_Click() {
-    runstatusdialog(this, planstate.settings, [this](Settings chosen) { applysettings(chosen); });
+    runstatusdialog(this, planstate.settings,
+                    [this](Settings chosen) { return applysettings(chosen); });
     // Show the settings as soon as the dialog closes.
     refreshindicators();
 }

@@ -97,10 +97,11 @@ public:
 
     const PlanState& state() const { return planstate; }
     // Puts settings in effect, as the settings dialog's OK does: for the next
-    // calculation and for the plan on the sheet.
-    void applysettings(Settings settings);
+    // calculation and for the plan on the sheet. Answers the shop's own
+    // settings with the user's changes, which torvk.inf keeps.
+    Settings applysettings(Settings settings);
     // Puts payment terms in effect, as the dialog お支払い条件's OK does, and
-    // keeps them for the next run.
+    // keeps the user's changes for the next run.
     void applyterms(const PaymentTerms& terms);
 
 signals:
