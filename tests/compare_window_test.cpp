@@ -172,6 +172,19 @@ private slots:
         QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
     }
 
+    // Closed from a button and opened again by Ctrl+K, the window has the
+    // keyboard in the table, where Enter and Delete act on a plan.
+    void openedAgainTheKeyboardIsInTheTable() {
+        calculateandadd(plan1, {0, 0}, april);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != table());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!compare()->isVisible());
+        calculateandadd(plan2, {0, 0}, april);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+    }
+
     // A compared plan adopted makes its terms the ones kept for the next run.
     // A count then picked in the 早見表 and taken back with Ctrl+Z leaves
     // them kept: the terms kept before the adoption are not put back.

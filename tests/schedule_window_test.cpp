@@ -165,6 +165,26 @@ private slots:
         QCOMPARE(month->currentText(), u"2027年3月"_s);
     }
 
+    // Closed from the month chooser and opened again, the window has the
+    // keyboard in the table: Down moves a row and leaves the terms alone.
+    void openedAgainTheKeyboardIsInTheTable() {
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::focusWidget() != table());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!schedule()->isVisible());
+
+        const PaymentTerms before = app->window->state().terms;
+        app->window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(app->window->state().terms == before);
+    }
+
     // The arrow goes on from 12月 into the next year, up to the twelfth month
     // after the contract's, and no further.
     void theMonthArrowCrossesTheYearUpToTheLastMonthAllowed() {

@@ -81,7 +81,8 @@ void StatusDialogTest::cleanup() { dir.reset(); }
 opening StatusDialogTest::open(const std::function<void(QDialog&)>& act) {
     return whiledialogopen(
         [this] {
-            runstatusdialog(&mainwindow, settings, [this](Settings chosen) { return settings = chosen; });
+            runstatusdialog(&mainwindow, settings,
+                            [this](Settings chosen) { return settings = chosen; });
         },
         act);
 }

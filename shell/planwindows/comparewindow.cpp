@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,7 +68,6 @@ CompareWindow::CompareWindow(QWidget* parent)
     layout->addWidget(view, 1);
     layout->addLayout(controls);
     resize(900, 480);
-    view->setFocus();
 
     connect(save, &QPushButton::clicked, this, &CompareWindow::savecsv);
     connect(print, &QPushButton::clicked, this, &CompareWindow::printasked);
@@ -197,6 +197,13 @@ bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Each time the window opens, the keyboard starts in the table, where Enter
+// and Delete act on a plan, not on a button left focused when it closed.
+void CompareWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) view->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
 }
 
 void CompareWindow::keyPressEvent(QKeyEvent* event) {

@@ -55,7 +55,6 @@ QuickWindow::QuickWindow(QWidget* parent)
     layout->addWidget(chart, 2);
     layout->addLayout(controls);
     resize(900, 640);
-    view->setFocus();  // the keyboard starts in the table
     showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);

@@ -60,7 +60,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     rows->addWidget(totalsrow);
     layout->addLayout(rows, 1);
     resize(820, 520);
-    view->setFocus();  // the keyboard starts in the table
     showplan(std::nullopt);
 
     connect(monthchoice, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include "planline.h"
 #include "rowtable.h"
@@ -27,6 +28,14 @@ TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& t
     view->setAccessibleName(title);
     connect(save, &QPushButton::clicked, this, &TableWindow::savecsv);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this, &TableWindow::savecsv);
+}
+
+// Each time the window opens, the keyboard starts in the table, as the
+// first time: an arrow key meant for a row must not reach a control the user
+// left focused when closing it, such as the month the first payment falls in.
+void TableWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) view->setFocus(Qt::OtherFocusReason);
+    PlanWindow::showEvent(event);
 }
 
 void TableWindow::showsummary(const std::optional<Plan>& plan) {

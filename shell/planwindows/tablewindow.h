@@ -24,6 +24,7 @@ public:
     RowTable* table() const { return view; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The line above the table and the save button, for the plan or for the
     // lack of one.
     void showsummary(const std::optional<Plan>& plan);
