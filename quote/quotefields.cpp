@@ -2,13 +2,24 @@
 
 namespace torvika {
 
-QString oneline(QString text) {
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = u' ';
+QString oneline(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            line += c;
+            line += text[++i];
+        } else if (c.isSurrogate()) {
+            continue;  // half a character: nothing to print, and no file takes it
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            line += u' ';
+        } else {
+            line += c;
+        }
     }
-    return text;
+    return line;
 }
 
 }  // namespace torvika

@@ -28,7 +28,8 @@ inline constexpr int maxremarklines = 5;
 
 // A name or a line of 備考 as the quote and its file hold it, on one line: a
 // line break, a tab or another control character pasted in from elsewhere
-// becomes a space.
-QString oneline(QString text);
+// becomes a space. Half of a character beyond the basic plane, which a field
+// leaves when it cuts a paste at its length, is dropped.
+QString oneline(const QString& text);
 
 }  // namespace torvika

@@ -478,7 +478,8 @@ private slots:
     // What is pasted or typed over several lines into 見積書の項目 goes on one
     // line of a name, and 備考 keeps its five lines: the file saved opens
     // again, and the shop's name, with a character beyond the basic plane,
-    // is there at the next start.
+    // is there at the next start. A name the field cuts at its length keeps
+    // no half of such a character.
     void fieldsPastedOverSeveralLinesOpenAgain() {
         app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
         app->modals.quotefields = [](QDialog* dialog) {
@@ -489,6 +490,7 @@ private slots:
             };
             paste(u"お客様名"_s, u"山田\n太郎"_s);
             paste(u"販売店名"_s, u"𠮷田\t自転車店"_s);
+            paste(u"商品名"_s, QString(maxnamelength - 1, u'x') + u"🚲付き"_s);
             dialog->findChild<QWidget*>(u"備考"_s)->setFocus();
             for (int line = 1; line <= 6; ++line) {
                 QTest::keyClicks(dialog->focusWidget(), QString::number(line));
@@ -513,6 +515,7 @@ private slots:
         const QuoteFields& fields = std::get<SavedQuote>(read).fields;
         QCOMPARE(fields.customer, u"山田 太郎"_s);
         QCOMPARE(fields.shop, u"𠮷田 自転車店"_s);
+        QCOMPARE(fields.product, QString(maxnamelength - 1, u'x'));
         QCOMPARE(fields.remarks, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"567 8"_s}));
         QCOMPARE(rememberedfields().shop, u"𠮷田 自転車店"_s);
     }

@@ -145,7 +145,7 @@ QuoteFields QuoteFieldsDialog::typed() const {
     const auto name = [](const QLineEdit* field) { return oneline(field->text()).trimmed(); };
     QStringList lines;
     for (QTextBlock block = remarks->document()->begin(); block.isValid(); block = block.next())
-        lines << oneline(block.text()).left(maxinputlength);
+        lines << oneline(block.text().left(maxinputlength));
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
     return {name(customer), name(product),          name(shop), name(staff), validdays->value(),
             lines,          showincome->isChecked()};
