@@ -2,6 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
 #include <optional>
 
 #include "quotedocument.h"
@@ -15,6 +18,23 @@ namespace {
 
 constexpr qreal footerinches = 0.4;
 constexpr qreal footersize = 9;
+
+// A block of wrapped lines split by a page break is drawn whole on both pages,
+// the lines beyond each page only clipped: in a PDF they stay text that a
+// search or a copy finds twice. Such a block starts the next page instead,
+// unless no page holds it.
+void keepblockswhole(QTextDocument& document) {
+    const qreal page = document.pageSize().height();
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF place = layout->blockBoundingRect(block);
+        const bool split = std::floor(place.top() / page) != std::floor(place.bottom() / page);
+        if (!split || place.height() >= page) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
 
 void paintpage(QPainter& painter, QTextDocument& document, int index) {
     const QSizeF page = document.pageSize();
@@ -45,6 +65,7 @@ int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDe
     const auto document = quotedocument(content, family);
     document->documentLayout()->setPaintDevice(&device);
     document->setPageSize(page);
+    keepblockswhole(*document);
     const int opening = document->pageCount();
     std::optional<TablePages> table;
     if (!content.table.headers.isEmpty()) table.emplace(content.table, family, device, page);

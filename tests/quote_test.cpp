@@ -366,6 +366,34 @@ private slots:
                     .hasMatch());
     }
 
+    // Conditions too long for page 1 go on over page 2, each line once: a
+    // line past the page's end is no hidden text on the page before or after,
+    // which a search or a copy would find twice.
+    void conditionsOverTwoPagesSayEachLineOnce() {
+        torvika::QuoteFields fields = shopfields;
+        fields.showincome = true;
+        fields.remarks.clear();
+        QStringList words;
+        for (int line = 1; line <= torvika::maxremarklines; ++line) {
+            QStringList said;
+            for (int word = 1; word <= 24; ++word) said << u"r%1w%2"_s.arg(line).arg(word);
+            fields.remarks << said.join(u' ');
+            words << said;
+        }
+        const QString pdf = app->folder.filepath(u"long.pdf"_s);
+        writefile(pdf,
+                  *torvika::quotepdfbytes(
+                      torvika::quotecontent(contracted({298000, 50000, 0, 12.5, 24, 250000, 500000},
+                                                       torvika::BonusRule::everysixth),
+                                            fields, QDate(2026, 12, 13)),
+                      u"IPAGothic"_s));
+        const QString text = pdftext(pdf);
+        QVERIFY(pdfpages(pdf) >= 3);
+        for (const QString& word : words)
+            QVERIFY2(text.count(QRegularExpression(u"\\b%1\\b"_s.arg(word))) == 1,
+                     qPrintable(word));
+    }
+
     void conditionsFollowThePlanAndTheFields_data() {
         QTest::addColumn<torvika::Plan>("plan");
         QTest::addColumn<torvika::QuoteFields>("fields");
