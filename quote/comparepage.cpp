@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <algorithm>
+#include <string_view>
 
 #include "quotedocument.h"
 #include "quotepdf.h"
@@ -10,6 +11,12 @@
 namespace torvika {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::string_view payratiocaption = "平均支払い割合";
+
+}  // namespace
 
 QString comparisontitle() { return u"お支払いプランの比較"_s; }
 
@@ -25,10 +32,13 @@ QuoteContent comparisoncontent(const std::vector<ComparisonRow>& rows, const Quo
     const auto columns = comparisoncolumnsfor(rows);
     for (const auto& column : columns) content.table.headers << QString::fromUtf8(column.header);
     for (const ComparisonRow& row : rows) {
+        if (!fields.showincome && std::string_view(row.caption) == payratiocaption) continue;
         QStringList cells;
         for (const auto& column : columns) cells << QString::fromStdString(column.shown(row));
         content.table.rows.push_back(cells);
     }
+    if (!fields.remarks.isEmpty())
+        content.conditions.push_back({u"備考"_s, fields.remarks.join(u'\n'), {}});
     return content;
 }
 

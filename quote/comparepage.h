@@ -18,7 +18,9 @@ namespace torvika {
 QString comparisontitle();
 QPageLayout comparisonpagelayout();
 
-// The opening for the fields on the day created, and the table of the rows.
+// The opening for the fields on the day created, the table of the rows and
+// 備考 under it. The share of income is left out unless the fields ask for
+// it, as on the quote.
 QuoteContent comparisoncontent(const std::vector<ComparisonRow>& rows, const QuoteFields& fields,
                                QDate created);
 

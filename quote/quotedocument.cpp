@@ -78,14 +78,16 @@ void writeheading(QTextCursor& cursor, const QString& title, const QuoteContent&
 
 // Caption, figure and unit, the figures right-aligned under one another; a
 // text takes the figure's and the unit's cells, a sentence the whole line.
+// The captions take their share of the width, in text of the size given.
 void writeconditions(QTextCursor& cursor, const std::vector<QuoteLine>& lines,
-                     const QString& family) {
-    const QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 58),
-                                       QTextLength(QTextLength::PercentageLength, 32),
-                                       QTextLength(QTextLength::PercentageLength, 10)};
+                     const QString& family, qreal captionshare, qreal points) {
+    const QList<QTextLength> widths = {
+        QTextLength(QTextLength::PercentageLength, captionshare),
+        QTextLength(QTextLength::PercentageLength, 90 - captionshare),
+        QTextLength(QTextLength::PercentageLength, 10)};
     QTextTable* table =
         cursor.insertTable(static_cast<int>(lines.size()), 3, ruledtable(widths, 4));
-    const QTextCharFormat text = textformat(family, bodysize);
+    const QTextCharFormat text = textformat(family, points);
     for (int row = 0; row < table->rows(); ++row) {
         const QuoteLine& line = lines[static_cast<std::size_t>(row)];
         if (line.caption.isEmpty()) {
@@ -117,7 +119,7 @@ std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const 
     QTextCursor cursor(document.get());
     writeheading(cursor, u"お支払いのご案内"_s, content, family);
     cursor.insertBlock(blockformat(Qt::AlignLeft));
-    writeconditions(cursor, content.conditions, family);
+    writeconditions(cursor, content.conditions, family, 58, bodysize);
     return document;
 }
 
@@ -134,8 +136,9 @@ std::unique_ptr<QTextDocument> comparisondocument(const QString& title, const Qu
     const QuoteTable& table = content.table;
     const auto columns = static_cast<int>(table.headers.size());
     // Room for a 支払期間 on one line under four plans.
-    const qreal planshare = 84.0 / std::max(1, columns - 1);
-    QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, 16)};
+    constexpr qreal captionshare = 16;
+    const qreal planshare = (100 - captionshare) / std::max(1, columns - 1);
+    QList<QTextLength> widths = {QTextLength(QTextLength::PercentageLength, captionshare)};
     for (int column = 1; column < columns; ++column)
         widths << QTextLength(QTextLength::PercentageLength, planshare);
     QTextTable* grid =
@@ -152,6 +155,12 @@ std::unique_ptr<QTextDocument> comparisondocument(const QString& title, const Qu
         shadecell(grid, row, 0);
         for (int column = 1; column < columns; ++column)
             writecell(grid, row, column, cells.value(column), text, Qt::AlignRight);
+    }
+    // 備考 under the plans, its caption in line with theirs.
+    if (!content.conditions.empty()) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock(blockformat(Qt::AlignLeft));
+        writeconditions(cursor, content.conditions, family, captionshare, notesize);
     }
     return document;
 }

@@ -15,7 +15,8 @@ namespace torvika {
 std::unique_ptr<QTextDocument> quotedocument(const QuoteContent& content, const QString& family);
 
 // The comparison of plans as a document: the quote's opening under the title,
-// then its table (see comparepage.h).
+// then its table and, in line with its captions, the conditions (see
+// comparepage.h).
 std::unique_ptr<QTextDocument> comparisondocument(const QString& title, const QuoteContent& content,
                                                   const QString& family);
 

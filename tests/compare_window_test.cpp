@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -231,10 +233,21 @@ private slots:
 
     // One landscape page: the quote's fields over the table, every caption
     // with every figure as the window shows it.
+    // The share of income goes on paper only when 見積書の項目 asks for it,
+    // as on the quote; 備考 goes under the plans.
+    void pdfStatesEveryFigure_data() {
+        QTest::addColumn<bool>("showincome");
+        QTest::newRow("income asked for") << true;
+        QTest::newRow("income not asked for") << false;
+    }
+
     void pdfStatesEveryFigure() {
+        QFETCH(bool, showincome);
         addthree();
-        app->modals.quotefields = [](QDialog* dialog) {
+        app->modals.quotefields = [showincome](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(u"お客様名"_s)->setText(u"山田太郎"_s);
+            dialog->findChild<QPlainTextEdit*>(u"備考"_s)->setPlainText(u"金利キャンペーン適用"_s);
+            dialog->findChild<QCheckBox*>(u"収入と支払い割合を載せる"_s)->setChecked(showincome);
             dialog->accept();
         };
         const QString pdf = app->folder.filepath(u"compare.pdf"_s);
@@ -247,13 +260,17 @@ private slots:
         QStringList lines = {u"お支払いプランの比較"_s, u"山田太郎 様"_s,
                              u"作成日 "_s + QDate::currentDate().toString(u"yyyy年M月d日"_s),
                              u"案1 案2 案3"_s};
-        for (int row = 0; row < table()->model()->rowCount() - 1; ++row) {
+        const QString payratio = u"平均支払い割合"_s;
+        for (int row = 0; row < table()->model()->rowCount() - 1; ++row) {  // not the buttons
             QStringList cells = {table()->model()->headerData(row, Qt::Vertical).toString()};
+            if (cells.front() == payratio && !showincome) continue;
             for (int column = 0; column < 3; ++column) cells << cell(row, column);
             lines << cells.join(u' ');
         }
-        QCOMPARE(lines.size(), 21);
+        lines << u"備考 金利キャンペーン適用"_s;
+        QCOMPARE(lines.size(), showincome ? 22 : 21);
         QCOMPARE(missingline(text, lines), QString());
+        QCOMPARE(text.contains(payratio), showincome);
     }
 
     // Nothing is made before it is needed; without a plan there is nothing
