@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <cmath>
 #include <optional>
 
@@ -19,17 +20,25 @@ namespace {
 constexpr qreal footerinches = 0.4;
 constexpr qreal footersize = 9;
 
+// The first block of a table cell, which a page break must leave beside the
+// cell's caption: moved alone, it would leave the caption over an empty cell.
+bool opensacell(const QTextBlock& block) {
+    const QTextCursor cursor(block);
+    const QTextTable* table = cursor.currentTable();
+    return table && table->cellAt(cursor).firstCursorPosition().block() == block;
+}
+
 // A block of wrapped lines split by a page break is drawn whole on both pages,
 // the lines beyond each page only clipped: in a PDF they stay text that a
 // search or a copy finds twice. Such a block starts the next page instead,
-// unless no page holds it.
+// unless no page holds it or it opens its cell.
 void keepblockswhole(QTextDocument& document) {
     const qreal page = document.pageSize().height();
     const QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF place = layout->blockBoundingRect(block);
         const bool split = std::floor(place.top() / page) != std::floor(place.bottom() / page);
-        if (!split || place.height() >= page) continue;
+        if (!split || place.height() >= page || opensacell(block)) continue;
         QTextBlockFormat format = block.blockFormat();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(format);

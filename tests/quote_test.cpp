@@ -368,17 +368,26 @@ private slots:
 
     // Conditions too long for page 1 go on over page 2, each line once: a
     // line past the page's end is no hidden text on the page before or after,
-    // which a search or a copy would find twice.
+    // which a search or a copy would find twice. The first line of 備考 stays
+    // beside its caption, however long.
+    void conditionsOverTwoPagesSayEachLineOnce_data() {
+        QTest::addColumn<int>("firstwords");
+        QTest::newRow("a later line at the break") << 24;
+        QTest::newRow("the first line at the break") << 80;
+    }
+
     void conditionsOverTwoPagesSayEachLineOnce() {
+        QFETCH(int, firstwords);
         torvika::QuoteFields fields = shopfields;
         fields.showincome = true;
         fields.remarks.clear();
         QStringList words;
         for (int line = 1; line <= torvika::maxremarklines; ++line) {
             QStringList said;
-            for (int word = 1; word <= 24; ++word) said << u"r%1w%2"_s.arg(line).arg(word);
+            for (int word = 1; word <= (line == 1 ? firstwords : 24); ++word)
+                said << u"r%1w%2"_s.arg(line).arg(word);
             fields.remarks << said.join(u' ');
-            words << said;
+            if (line > 1) words << said;
         }
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         writefile(pdf,
@@ -389,6 +398,7 @@ private slots:
                       u"IPAGothic"_s));
         const QString text = pdftext(pdf);
         QVERIFY(pdfpages(pdf) >= 3);
+        QCOMPARE(missingline(pdftext(pdf, 1), {u"備考 r1w1"_s}), QString());
         for (const QString& word : words)
             QVERIFY2(text.count(QRegularExpression(u"\\b%1\\b"_s.arg(word))) == 1,
                      qPrintable(word));
