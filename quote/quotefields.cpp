@@ -12,8 +12,7 @@ QString oneline(const QString& text) {
             line += text[++i];
         } else if (c.isSurrogate()) {
             continue;  // half a character: nothing to print, and no file takes it
-        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-                   c == QChar::ParagraphSeparator) {
+        } else if (c.category() == QChar::Other_Control || breaksline(c)) {
             line += u' ';
         } else {
             line += c;

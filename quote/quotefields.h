@@ -26,6 +26,14 @@ inline constexpr int maxvaliddays = 365;
 inline constexpr int maxnamelength = 100;
 inline constexpr int maxremarklines = 5;
 
+// What a text box or the quote's page would start a new line at: the line
+// breaks, the line and paragraph separators, and the two characters the
+// toolkit's text documents take as the edges of a frame.
+inline bool breaksline(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+}
+
 // A name or a line of 備考 as the quote and its file hold it, on one line: a
 // line break, a tab or another control character pasted in from elsewhere
 // becomes a space. Half of a character beyond the basic plane, which a field

@@ -62,15 +62,11 @@ public:
         return text;
     }
 
-    // A name or a line of 備考: what a one-line field holds. The separators
-    // count as breaks too, since the 備考 box would split its line there.
+    // A name or a line of 備考: what a one-line field holds, without what the
+    // 備考 box would split its line at.
     QString line(const QJsonValue& value, const QString& path, qsizetype longest) {
         const QString line = text(value, path, longest);
-        const auto breaks = [](QChar c) {
-            return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-                   c == QChar::ParagraphSeparator;
-        };
-        if (std::any_of(line.begin(), line.end(), breaks))
+        if (std::any_of(line.begin(), line.end(), breaksline))
             fail(u"項目「%1」は改行を含められません"_s.arg(path));
         return line;
     }
