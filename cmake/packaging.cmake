@@ -18,7 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://torvika.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every caption is Japanese: without a CJK font the window shows empty boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+# IPA Gothic, which the window prefers, and no other: with Noto Sans CJK
+# alone, the quote's PDF reads back common kanji as the radicals that share
+# their shapes (支 as ⽀), so a search for 支払 finds nothing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 # The toolkit's own texts (a text field's context menu) in Japanese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
