@@ -174,6 +174,21 @@ private slots:
         QVERIFY2(app->modals.messages().isEmpty(), qPrintable(app->modals.messages().join(u'\n')));
     }
 
+    // Four plans, two of them with the largest amounts the sheet shows whole:
+    // every figure and its difference is whole in its column.
+    void theLargestFiguresAreShownWhole() {
+        for (const QString& price : {u"99999999999"_s, u"298000"_s, u"1234567890"_s, u"5000000"_s})
+            calculateandadd({price, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s},
+                            {0, 0}, april);
+        QTRY_VERIFY(compare()->isVisible());
+        for (int row = 0; row < table()->model()->rowCount() - 1; ++row) {  // not the buttons
+            for (int column = 0; column < 4; ++column) {
+                const int width = table()->fontMetrics().horizontalAdvance(cell(row, column));
+                QVERIFY2(table()->columnWidth(column) > width, qPrintable(cell(row, column)));
+            }
+        }
+    }
+
     // Closed from a button and opened again by Ctrl+K, the window has the
     // keyboard in the table, where Enter and Delete act on a plan.
     void openedAgainTheKeyboardIsInTheTable() {

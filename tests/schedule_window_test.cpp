@@ -238,6 +238,23 @@ private slots:
         QCOMPARE(table()->model()->rowCount(), 12);
     }
 
+    // Amounts as long as the sheet shows whole are whole in every column and
+    // in the 合計 line too; the table scrolls sideways instead.
+    void theLargestAmountsAreShownWhole() {
+        app->calculate(
+            {u"99999999999"_s, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(schedule()->isVisible());
+        auto* line = schedule()->findChild<QTableView*>(u"合計行"_s);
+        for (const QTableView* view : {static_cast<QTableView*>(table()), line}) {
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                const int widest = view->fontMetrics().horizontalAdvance(
+                    view->model()->index(0, c).data().toString());
+                QVERIFY2(view->columnWidth(c) > widest, qPrintable(QString::number(c)));
+            }
+        }
+    }
+
     // However far a long plan is scrolled, the totals stay under the rows,
     // column under column. A new plan starts at its first payment; New
     // leaves no totals behind.

@@ -114,9 +114,23 @@ void CompareWindow::refresh(int focus) {
     for (const Compared& c : compared) plans.push_back(c.plan);
     const int count = static_cast<int>(plans.size());
     model->setrows(comparisonrows(plans), count);
+    fitfigures();
     putbuttons();
     for (QPushButton* b : {save, print, pdf}) b->setEnabled(count > 0);
     if (count > 0) view->setCurrentIndex(model->index(0, std::clamp(focus, 0, count - 1)));
+}
+
+// No plan's column narrower than its widest figure with its difference: cut
+// short, a difference reads as another number. Past the window's width, the
+// table scrolls sideways.
+void CompareWindow::fitfigures() {
+    const QFontMetrics metrics = view->fontMetrics();
+    int widest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            widest =
+                std::max(widest, metrics.horizontalAdvance(model->index(r, c).data().toString()));
+    view->horizontalHeader()->setMinimumSectionSize(widest + 2 * metrics.averageCharWidth());
 }
 
 // Under each plan, its two buttons.

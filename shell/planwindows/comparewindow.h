@@ -58,6 +58,7 @@ private:
     // Whether the setup made a plan, which is then compared.
     bool addplan(const PlanSetup& setup);
     void refresh(int focus);
+    void fitfigures();
     void putbuttons();
     int focusedcolumn() const;
     void adopt(int column);

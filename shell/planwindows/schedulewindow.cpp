@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "csv.h"
 #include "footerrow.h"
@@ -85,7 +86,26 @@ void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
     if (rows == model->schedule()) return;
     model->setschedule(std::move(rows), model->firstmonth());
     totalsmodel->settotals(model->schedule());
+    fitfigures();
     view->scrollToTop();
+}
+
+// No column narrower than the widest figure it or the 合計 line holds: the
+// sheet shows amounts whole, and so does the table, sideways past the
+// window's width. The largest amounts are in the first year's payments, a
+// bonus month among them, and in the 合計 line.
+void ScheduleWindow::fitfigures() {
+    const QFontMetrics metrics = view->fontMetrics();
+    int widest = 0;
+    const auto measure = [&](const QAbstractItemModel* m, int rows) {
+        for (int r = 0; r < std::min(rows, m->rowCount()); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                widest =
+                    std::max(widest, metrics.horizontalAdvance(m->index(r, c).data().toString()));
+    };
+    measure(model, 12);
+    measure(totalsmodel, 1);
+    view->horizontalHeader()->setMinimumSectionSize(widest + 2 * metrics.averageCharWidth());
 }
 
 // The chooser shows the month the terms hold; only the user's own choice is

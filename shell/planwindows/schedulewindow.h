@@ -27,6 +27,7 @@ public:
 
 private:
     void showplan(const std::optional<Plan>& plan);
+    void fitfigures();
     void showmonth(const PaymentTerms& terms);
     std::string csv() const override;
 
