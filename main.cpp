@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 #include <QStyle>
 #include <csignal>
 
@@ -29,8 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new torvika::PngStyle);
     torvika::MainWindow window(torvika::loadsettings());
     torvika::integratedesktop(app, window);
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           window.screen()->availableGeometry()));
+    torvika::placecentred(window);
     window.show();
     window.activateWindow();
     return app.exec();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,19 @@ class DesktopIntegrationTest : public QObject {
 
 private slots:
     void initTestCase() { torvika::integratedesktop(*qApp, window); }
+
+    // Centred, unless larger than the screen: then its top left corner is
+    // the screen's, so that its menus can be reached.
+    void windowisplacedwithinthescreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget small, tall;
+        small.resize(200, 100);
+        tall.resize(200, screen.height() + 300);
+        torvika::placecentred(small);
+        torvika::placecentred(tall);
+        QCOMPARE(small.geometry().center(), screen.center());
+        QCOMPARE(tall.geometry().top(), screen.top());
+    }
 
     void desktopnamenamestheinstalledentry() {
         const QString name = QGuiApplication::desktopFileName();

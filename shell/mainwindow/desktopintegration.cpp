@@ -7,9 +7,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <iterator>
 
 #include "pngpicture.h"
@@ -99,6 +102,13 @@ void loadtoolkittexts(QApplication& app) {
 }
 
 }  // namespace
+
+void placecentred(QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen);
+    place.moveTopLeft({std::max(place.left(), screen.left()), std::max(place.top(), screen.top())});
+    window.setGeometry(place);
+}
 
 void integratedesktop(QApplication& app, QWidget& window) {
     QGuiApplication::setDesktopFileName(QLatin1StringView(desktopid));

@@ -14,4 +14,9 @@ inline constexpr char desktopid[] = "example.torvika.Torvika";
 // has painted its first frame.
 void integratedesktop(QApplication& app, QWidget& window);
 
+// Centred on its screen. A window larger than the screen (large fonts on a
+// small one) starts at the screen's top left corner instead, its menus in
+// reach.
+void placecentred(QWidget& window);
+
 }  // namespace torvika

@@ -66,7 +66,7 @@ std::optional<FeeChart::Frame> FeeChart::frame() const {
     const QFontMetrics metrics = fontMetrics();
     const int labelwidth = metrics.horizontalAdvance(yenlabel(feeaxis->top()));
     const int line = metrics.height();
-    const QRect plot(QPoint(margin + labelwidth + tick + 2, margin + line + line / 2),
+    const QRect plot(QPoint(margin + labelwidth + tick + 2, margin + 2 * line),
                      QPoint(width() - margin - metrics.horizontalAdvance(u"00000"_s),
                             height() - margin - 2 * line - tick - 2));
     return Frame{plot, countaxis(placed.back().count), *feeaxis};
