@@ -80,7 +80,7 @@ const std::array<RowRule, 17> rules = {{
     {"実質年率", Kind::percent, duerate, nullptr},
     {"100円当たり手数料", Kind::percent, feeper100, nullptr},
     // Without both income figures the plan has no ratio to compare.
-    {"平均支払い割合", Kind::ratio, [](const Plan& p) { return p.hasincome ? p.payratio : none; },
+    {payratiocaption, Kind::ratio, [](const Plan& p) { return p.hasincome ? p.payratio : none; },
      nullptr},
 }};
 

@@ -35,6 +35,10 @@ struct ComparisonRow {
     std::vector<ComparedFigure> figures;
 };
 
+// The caption of the row of the share of income, which paper carries only
+// when the customer's income is asked for.
+inline constexpr char payratiocaption[] = "平均支払い割合";
+
 // The 17 rows for the plans (1 to maxcompared).
 std::vector<ComparisonRow> comparisonrows(std::span<const Plan> plans);
 

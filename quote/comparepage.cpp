@@ -12,12 +12,6 @@ namespace torvika {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr std::string_view payratiocaption = "平均支払い割合";
-
-}  // namespace
-
 QString comparisontitle() { return u"お支払いプランの比較"_s; }
 
 QPageLayout comparisonpagelayout() {

@@ -35,10 +35,16 @@ Input fieldof(RejectReason reason) {
     return Input::price;
 }
 
-// Only what the user changed goes to the terms kept for the next run, as to
-// the settings: the rest may be a customer's file's, in effect for this
-// window only. The bonus rule and its months are one choice; a contract is
-// never kept.
+// Only what the user changed goes to what is kept for the next run: the rest
+// may be a customer's file's or a compared plan's, in effect for this window
+// only.
+Settings withchanges(Settings kept, Settings before, Settings after) {
+    if (after.ratemode != before.ratemode) kept.ratemode = after.ratemode;
+    if (after.roundmode != before.roundmode) kept.roundmode = after.roundmode;
+    return kept;
+}
+
+// The bonus rule and its months are one choice; a contract is never kept.
 PaymentTerms withchanges(PaymentTerms kept, const PaymentTerms& before, const PaymentTerms& after) {
     if (after.monthstofirst != before.monthstofirst) kept.monthstofirst = after.monthstofirst;
     if (after.payday != before.payday) kept.payday = after.payday;
@@ -88,9 +94,7 @@ void MainWindow::refuse(const Rejection& rejection) {
 // with what was just written for the next run.
 Settings MainWindow::applysettings(Settings settings) {
     forgetadoption();
-    if (settings.ratemode != planstate.settings.ratemode) ownsettings.ratemode = settings.ratemode;
-    if (settings.roundmode != planstate.settings.roundmode)
-        ownsettings.roundmode = settings.roundmode;
+    ownsettings = withchanges(ownsettings, planstate.settings, settings);
     planstate.settings = settings;
     recompute();
     return ownsettings;

@@ -15,6 +15,7 @@
 
 #include "comparemodel.h"
 #include "csv.h"
+#include "figureroom.h"
 #include "savebytes.h"
 #include "spoken.h"
 
@@ -124,13 +125,7 @@ void CompareWindow::refresh(int focus) {
 // short, a difference reads as another number. Past the window's width, the
 // table scrolls sideways.
 void CompareWindow::fitfigures() {
-    const QFontMetrics metrics = view->fontMetrics();
-    int widest = 0;
-    for (int r = 0; r < model->rowCount(); ++r)
-        for (int c = 0; c < model->columnCount(); ++c)
-            widest =
-                std::max(widest, metrics.horizontalAdvance(model->index(r, c).data().toString()));
-    view->horizontalHeader()->setMinimumSectionSize(widest + 2 * metrics.averageCharWidth());
+    view->horizontalHeader()->setMinimumSectionSize(figureroom(*model, view->fontMetrics()));
 }
 
 // Under each plan, its two buttons.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "csv.h"
+#include "figureroom.h"
 #include "footerrow.h"
 #include "planline.h"
 #include "rowtable.h"
@@ -96,16 +97,8 @@ void ScheduleWindow::showplan(const std::optional<Plan>& plan) {
 // bonus month among them, and in the 合計 line.
 void ScheduleWindow::fitfigures() {
     const QFontMetrics metrics = view->fontMetrics();
-    int widest = 0;
-    const auto measure = [&](const QAbstractItemModel* m, int rows) {
-        for (int r = 0; r < std::min(rows, m->rowCount()); ++r)
-            for (int c = 0; c < m->columnCount(); ++c)
-                widest =
-                    std::max(widest, metrics.horizontalAdvance(m->index(r, c).data().toString()));
-    };
-    measure(model, 12);
-    measure(totalsmodel, 1);
-    view->horizontalHeader()->setMinimumSectionSize(widest + 2 * metrics.averageCharWidth());
+    view->horizontalHeader()->setMinimumSectionSize(
+        std::max(figureroom(*model, metrics, 12), figureroom(*totalsmodel, metrics)));
 }
 
 // The chooser shows the month the terms hold; only the user's own choice is
