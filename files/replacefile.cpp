@@ -83,6 +83,11 @@ bool isdeviceorpipe(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+bool isfile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // A device or a pipe someone reads (a settings file linked to /dev/null, say)
 // takes the bytes as they are written: a file put in its place would take it
 // away from everything else that uses it.
@@ -91,6 +96,19 @@ std::optional<SaveError> writeinplace(const std::string& path, std::string_view 
     if (fd < 0) return failure(Step::create, errno);
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto error = writeall(fd, bytes);
+    if (close(fd) != 0 && !error) error = failure(Step::finish, errno);
+    return error;
+}
+
+// A folder the user may not add files to can still hold a file they may
+// write: a shop's folder set up by its administrator, with torvk.inf and
+// calc.txt handed over to the clerk. That file is written over where it is,
+// flushed to the disk; only here can a crash halfway leave it short.
+std::optional<SaveError> writeover(const std::string& path, std::string_view bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failure(Step::create, errno);
+    auto error = writeall(fd, bytes);
+    if (!error && fsync(fd) != 0) error = failure(Step::finish, errno);
     if (close(fd) != 0 && !error) error = failure(Step::finish, errno);
     return error;
 }
@@ -118,7 +136,11 @@ std::optional<SaveError> replacefile(const std::string& path, std::string_view b
     if (isdeviceorpipe(target)) return writeinplace(target, bytes);
     std::string temp;
     const int fd = createbeside(target, temp);
-    if (fd < 0) return failure(Step::create, errno);
+    if (fd < 0) {
+        const int err = errno;
+        if ((err == EACCES || err == EPERM) && isfile(target)) return writeover(target, bytes);
+        return failure(Step::create, err);
+    }
 
     struct stat old {};
     if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);

@@ -26,8 +26,9 @@ struct SaveError {
 // whole. After a failure no new file is left behind. A file in place that may
 // not be written (write-protected, for root too, a directory, a pipe nobody
 // reads) is reported at once and left as it is; a device or a pipe someone
-// reads is written to, not replaced. A link is followed, also to a file not
-// made yet, and a file replaced keeps its permissions.
+// reads is written to, not replaced. A file that may be written in a folder
+// that takes no new file is written over in place. A link is followed, also
+// to a file not made yet, and a file replaced keeps its permissions.
 std::optional<SaveError> replacefile(const std::string& path, std::string_view bytes);
 
 }  // namespace torvika

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +112,49 @@ TEST(Replacefile, APipeSomeoneReadsGetsTheBytesAndStays) {
     EXPECT_STREQ(got, " 1 \r\n 2 \r\n");
     EXPECT_TRUE(fs::is_fifo("pipe"));
     EXPECT_EQ(directorynames(), (std::vector<std::string>{"pipe", "torvk.inf"}));
+}
+
+// A folder that takes no new file: write permission taken away, or for root,
+// whom permissions do not stop, the folder made immutable. Given back at the
+// end, so that the folder can be removed.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(const char* path) : fd(open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (geteuid() != 0) {
+            closed = chmod(path, 0555) == 0;
+        } else if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            int immutable = flags | FS_IMMUTABLE_FL;
+            closed = ioctl(fd, FS_IOC_SETFLAGS, &immutable) == 0;
+        }
+    }
+    ~ClosedFolder() {
+        if (geteuid() != 0)
+            fchmod(fd, 0755);
+        else if (closed)
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        close(fd);
+    }
+    bool closed = false;
+
+private:
+    int fd;
+    int flags = 0;
+};
+
+// The administrator's folder with the clerk's files: the file there is written
+// over, a file not there yet cannot be made.
+TEST(Replacefile, AFolderThatTakesNoNewFileStillHasItsFilesWritten) {
+    const tempworkdir dir;
+    fs::create_directory("shop");
+    writefile("shop/torvk.inf", "old settings that are longer");
+    const ClosedFolder shop("shop");
+    if (!shop.closed) GTEST_SKIP() << "this file system cannot close a folder to root";
+    EXPECT_EQ(replacefile("shop/torvk.inf", " 1 \r\n 2 \r\n"), std::nullopt);
+    EXPECT_EQ(readfile("shop/torvk.inf"), " 1 \r\n 2 \r\n");
+    const auto error = replacefile("shop/calc.txt", "report");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->step, SaveError::Step::create);
+    EXPECT_EQ(directorynames("shop"), std::vector<std::string>{"torvk.inf"});
 }
 
 }  // namespace

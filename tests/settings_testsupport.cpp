@@ -49,9 +49,9 @@ tempworkdir::~tempworkdir() {
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
 }
 
-std::vector<std::string> directorynames() {
+std::vector<std::string> directorynames(const std::filesystem::path& folder) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(".")) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
         out.push_back(e.path().filename());
     }
     std::sort(out.begin(), out.end());

@@ -37,7 +37,8 @@ private:
     tempdir dir;
 };
 
-// The names in the working directory, sorted: what a save left behind.
-std::vector<std::string> directorynames();
+// The names in a folder (the working directory unless named), sorted: what a
+// save left behind.
+std::vector<std::string> directorynames(const std::filesystem::path& folder = ".");
 
 }  // namespace torvika
