@@ -368,9 +368,10 @@ private slots:
         QCOMPARE(fields.customer, QString());
     }
 
-    // Under a customer's file, what the user changes in お支払い条件 or 設定 is
-    // theirs to keep; the rest is the file's, so 新規作成 and the next run
-    // have the shop's own terms and settings with that one change.
+    // Under a customer's file, what the user changes in お支払い条件, 設定 or
+    // the shop's fields of 見積書の項目 is theirs to keep; the rest is the
+    // file's, so 新規作成 and the next run have the shop's own with that one
+    // change.
     void aChangeUnderAFileKeepsOnlyWhatWasChanged() {
         const PlanState before = app->window->state();
         open(writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes()));
@@ -384,6 +385,15 @@ private slots:
         // アドオン under the file's 四捨五入: torvk.inf gets アドオン alone.
         const Settings kept = app->window->applysettings({1, 2});
         QVERIFY((kept == Settings{1, before.settings.roundmode}));
+        // 担当者 changed on the file's quote: the shop's name stays the shop's.
+        app->modals.quotefields = [](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(u"担当者"_s)->setText(u"鈴木"_s);
+            dialog->accept();
+        };
+        app->modals.savepath = app->folder.filepath(u"yamada.pdf"_s);
+        app->window->findChild<QAction*>(u"mnupdf"_s)->trigger();
+        QCOMPARE(rememberedfields().shop, QString());
+        QCOMPARE(rememberedfields().staff, u"鈴木"_s);
 
         PaymentTerms shops = before.terms;
         shops.payday = 26;
@@ -391,6 +401,9 @@ private slots:
         QTest::keyClick(filemenu(), Qt::Key_N);
         QVERIFY(app->window->state().terms == shops);
         QVERIFY(app->window->state().settings == kept);
+        const QuoteFields next = app->window->findChild<QuoteFieldsDialog*>()->current();
+        QCOMPARE(next.shop, QString());
+        QCOMPARE(next.staff, u"鈴木"_s);
         QCOMPARE(app->modals.messages(), QStringList());
     }
 
@@ -400,14 +413,16 @@ private slots:
     void undoingAnAdoptionKeepsNoTermsOfTheFile() {
         SavedQuote quote = fixturequote();
         const PaymentTerms plain = defaultterms(quote.terms.contract);
-        QVERIFY(quote.terms != plain);
-        quote.compare = {{quote.texts, quote.settings, plain}};
+        PaymentTerms onthe20th = plain;
+        onthe20th.payday = 20;
+        QVERIFY(quote.terms != onthe20th);
+        quote.compare = {{quote.texts, quote.settings, onthe20th}};
         open(writequote(app->folder.filepath(u"plans.torvika"_s), quotefilebytes(quote)));
         auto* compared = app->window->findChild<CompareWindow*>();
         QVERIFY(compared);
         QTest::mouseClick(compared->findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
-        QVERIFY(app->window->state().terms == plain);
-        QVERIFY(QSettings().contains(u"terms/bonusrule"_s));
+        QVERIFY(app->window->state().terms == onthe20th);
+        QVERIFY(rememberedterms(plain) == onthe20th);
 
         app->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(app->window.get()));

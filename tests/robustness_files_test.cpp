@@ -262,13 +262,9 @@ void oldreport() { writefile(reportfilename, "old report"); }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ReportFaults,
                          testing::Values(FaultCase{"read_only_working_directory",
-                                                   {false,
-                                                    [] {
-                                                        oldreport();
-                                                        readonlydirectory();
-                                                    }},
+                                                   {false, readonlydirectory},
                                                    texts({EACCES}),
-                                                   "old report"},
+                                                   "(no file)"},
                                          FaultCase{"write_protected_report",
                                                    {false,
                                                     [] {
@@ -319,17 +315,18 @@ void writeoldsettings() { writefile(settingsfilename, oldsettings); }
 
 // Each failure in the order the dialog shows them: creating, line 1, line 2,
 // closing. A file that cannot be created fails both lines as a bad
-// descriptor.
+// descriptor. A folder that takes no new file still has the user's own file
+// written over.
 INSTANTIATE_TEST_SUITE_P(
     Failures, SettingsFaults,
-    testing::Values(FaultCase{"read_only_working_directory",
+    testing::Values(FaultCase{"read_only_working_directory_over_the_users_own_file",
                               {false,
                                [] {
                                    writeoldsettings();
                                    readonlydirectory();
                                }},
-                              texts({EACCES, EBADF, EBADF}),
-                              oldsettings},
+                              {},
+                              " 1 \r\n 2 \r\n"},
                     FaultCase{"read_only_working_directory_without_a_file",
                               {false, readonlydirectory},
                               texts({EACCES, EBADF, EBADF}),

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "configfile.h"
+
 namespace torvika {
 
 using namespace Qt::StringLiterals;
@@ -70,7 +72,7 @@ WorkingFolder::WorkingFolder() : before(QDir::currentPath()) {
     QDir::setCurrent(dir.path());
     QCoreApplication::setOrganizationName(u"torvika"_s);
     QCoreApplication::setApplicationName(u"torvika"_s);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(u"config"_s));
+    setconfigfolder(dir.filePath(u"config"_s));
 }
 
 WorkingFolder::~WorkingFolder() { QDir::setCurrent(before); }

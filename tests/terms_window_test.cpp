@@ -1,10 +1,14 @@
+#include <sys/stat.h>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -225,6 +229,66 @@ private slots:
                              u" に書き込めません"_s});
         QCOMPARE(kept(app->window->state().terms), u"pay day 27, chosen 7/12, first after 1"_s);
         QCOMPARE(kept(app->window->state().plan->terms), kept(app->window->state().terms));
+    }
+
+    // Two windows of the program at once: each keeps only what its own user
+    // changed, not the other terms as they were when it started.
+    void anotherWindowsChangeStays() {
+        MainWindow other;
+        PaymentTerms payday = app->window->state().terms;
+        payday.payday = 28;
+        app->window->applyterms(payday);
+        PaymentTerms months = other.state().terms;
+        months.bonusrule = BonusRule::chosenmonths;
+        months.bonusmonths = {6, nomonth};
+        other.applyterms(months);
+
+        const MainWindow next;
+        QCOMPARE(kept(next.state().terms), u"pay day 28, chosen 6/0, first after 1"_s);
+    }
+
+    // A pipe (as a device) in the configuration's place would hold up the
+    // start, and be replaced by a file on writing; a file no one may write
+    // was protected on purpose. The window opens, the terms chosen hold for
+    // this run, and what stands there stays as it was.
+    void whatStandsInTheConfigurationsPlaceStays_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("a pipe") << true << defaults;
+        QTest::newRow("a file no one may write")
+            << false << u"pay day 3, every sixth 7/12, first after 1"_s;
+    }
+
+    void whatStandsInTheConfigurationsPlaceStays() {
+        QFETCH(bool, pipe);
+        QFETCH(QString, started);
+        const QString path = configurationfile();
+        const QByteArray protectedbytes = "[terms]\npayday=3\n";
+        if (pipe) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            writeconfiguration(protectedbytes);
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        }
+
+        const MainWindow second;
+        QCOMPARE(kept(second.state().terms), started);
+        PaymentTerms chosen = app->window->state().terms;
+        chosen.payday = 10;
+        app->window->applyterms(chosen);
+        QCOMPARE(app->modals.messages(),
+                 QStringList{u"お支払い条件を次回の起動のために保存できませんでした\n"_s +
+                             QDir::toNativeSeparators(path) + u" に書き込めません"_s});
+        QCOMPARE(app->window->state().terms.payday, 10);
+        if (pipe) {
+            struct stat st {};
+            QVERIFY(stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), protectedbytes);
+        }
     }
 
     // Written by hand or by another program: whatever a value holds, the

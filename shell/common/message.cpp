@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSettings>
 #include <QSpacerItem>
 
+#include "configfile.h"
 #include "replacefile.h"
 
 namespace torvika {
@@ -48,7 +48,7 @@ QString notsaved(const QString& name, const SaveError& error) {
 
 QString notkept(const QString& what) {
     return u"%1を次回の起動のために保存できませんでした\n%2 に書き込めません"_s.arg(
-        what, QDir::toNativeSeparators(QSettings().fileName()));
+        what, QDir::toNativeSeparators(configpath()));
 }
 
 }  // namespace torvika

@@ -64,6 +64,17 @@ Field* named(Field* field, const QString& caption) {
     return field;
 }
 
+// Only the user's own change of a shop's field becomes the shop's: the others
+// shown may be a customer's file's, for that quote only. The choice to show
+// the income stays as last made.
+QuoteFields withshopchanges(QuoteFields shop, const QuoteFields& before, const QuoteFields& after) {
+    if (after.shop != before.shop) shop.shop = after.shop;
+    if (after.staff != before.staff) shop.staff = after.staff;
+    if (after.validdays != before.validdays) shop.validdays = after.validdays;
+    shop.showincome = after.showincome;
+    return shop;
+}
+
 QLineEdit* namefield(QWidget* parent, const QString& caption) {
     auto* field = named(new QLineEdit(parent), caption);
     field->setMaxLength(maxnamelength);
@@ -113,11 +124,12 @@ std::optional<QuoteFields> QuoteFieldsDialog::ask() {
     fill(accepted);
     customer->setFocus(Qt::OtherFocusReason);
     if (exec() != QDialog::Accepted) return std::nullopt;
-    accepted = typed();
-    shopaccepted = accepted;
+    const QuoteFields shown = std::exchange(accepted, typed());
+    const QuoteFields was =
+        std::exchange(shopaccepted, withshopchanges(shopaccepted, shown, accepted));
     // The fields serve this quote whether or not they can be kept for the
     // next run.
-    if (!rememberfields(accepted)) showmessage(parentWidget(), notkept(u"見積書の項目"_s));
+    if (!rememberfields(shopaccepted, was)) showmessage(parentWidget(), notkept(u"見積書の項目"_s));
     return accepted;
 }
 

@@ -31,7 +31,8 @@ public:
     // As last accepted: what a quote and the customer's file state.
     const QuoteFields& current() const { return accepted; }
     // A customer's file's fields in place of those accepted, shown the next
-    // time; the shop's remembered fields change only with the next OK.
+    // time; the shop's remembered fields change only where the user changes
+    // them.
     void takefields(const QuoteFields& fields) { accepted = fields; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "configwrite.h"
+#include "configfile.h"
 
 namespace torvika {
 
@@ -14,6 +14,7 @@ const QString recentkey = u"quotes/recent"_s;
 constexpr qsizetype mostrecent = 8;
 
 bool keep(QStringList paths) {
+    if (!configwritable()) return false;
     paths.removeDuplicates();
     QSettings config;
     config.setValue(recentkey, paths.mid(0, mostrecent));
@@ -23,6 +24,7 @@ bool keep(QStringList paths) {
 }  // namespace
 
 QStringList recentquotes() {
+    if (!configreadable()) return {};
     QStringList paths = QSettings().value(recentkey).toStringList();
     paths.removeAll(QString());
     paths.removeDuplicates();

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "configwrite.h"
+#include "configfile.h"
 #include "storedint.h"
 
 namespace torvika {
@@ -27,19 +27,21 @@ QString namevalue(const QSettings& settings, const QString& key) {
 }  // namespace
 
 QuoteFields rememberedfields() {
-    const QSettings settings;
     QuoteFields fields;
+    if (!configreadable()) return fields;
+    const QSettings settings;
     fields.shop = namevalue(settings, shopkey);
     fields.staff = namevalue(settings, staffkey);
     fields.validdays = storedint(settings, validdayskey, 0, maxvaliddays, fields.validdays);
     return fields;
 }
 
-bool rememberfields(const QuoteFields& fields) {
+bool rememberfields(const QuoteFields& fields, const QuoteFields& was) {
+    if (!configwritable()) return false;
     QSettings settings;
-    settings.setValue(shopkey, fields.shop);
-    settings.setValue(staffkey, fields.staff);
-    settings.setValue(validdayskey, fields.validdays);
+    if (fields.shop != was.shop) settings.setValue(shopkey, fields.shop);
+    if (fields.staff != was.staff) settings.setValue(staffkey, fields.staff);
+    if (fields.validdays != was.validdays) settings.setValue(validdayskey, fields.validdays);
     return written(settings);
 }
 

@@ -9,7 +9,9 @@ namespace torvika {
 // defaults. A value that is missing, of the wrong kind or out of range gives
 // its default.
 QuoteFields rememberedfields();
-// Whether the fields reached the per-user configuration.
-[[nodiscard]] bool rememberfields(const QuoteFields& fields);
+// Whether the shop's fields that differ from those shown before (was)
+// reached the per-user configuration; the others are left as the file has
+// them.
+[[nodiscard]] bool rememberfields(const QuoteFields& fields, const QuoteFields& was);
 
 }  // namespace torvika

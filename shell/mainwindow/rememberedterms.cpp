@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "configwrite.h"
+#include "configfile.h"
 #include "storedint.h"
 
 namespace torvika {
@@ -31,6 +31,7 @@ BonusRule readrule(const QSettings& settings, BonusRule kept) {
 }  // namespace
 
 PaymentTerms rememberedterms(PaymentTerms terms) {
+    if (!configreadable()) return terms;
     const QSettings settings;
     terms.payday = storedint(settings, payday, 1, 31, terms.payday);
     terms.bonusrule = readrule(settings, terms.bonusrule);
@@ -41,14 +42,20 @@ PaymentTerms rememberedterms(PaymentTerms terms) {
     return terms;
 }
 
-bool rememberterms(const PaymentTerms& terms) {
+// QSettings merges the values set into the file as it is on the disk, so
+// another window's change to the other terms stays.
+bool rememberterms(const PaymentTerms& terms, const PaymentTerms& was) {
+    if (!configwritable()) return false;
     QSettings settings;
-    settings.setValue(payday, terms.payday);
-    settings.setValue(bonusrule,
-                      terms.bonusrule == BonusRule::everysixth ? everysixth : chosenmonths);
-    settings.setValue(bonusmonth1, terms.bonusmonths[0]);
-    settings.setValue(bonusmonth2, terms.bonusmonths[1]);
-    settings.setValue(monthstofirst, terms.monthstofirst);
+    if (terms.payday != was.payday) settings.setValue(payday, terms.payday);
+    if (terms.bonusrule != was.bonusrule || terms.bonusmonths != was.bonusmonths) {
+        settings.setValue(bonusrule,
+                          terms.bonusrule == BonusRule::everysixth ? everysixth : chosenmonths);
+        settings.setValue(bonusmonth1, terms.bonusmonths[0]);
+        settings.setValue(bonusmonth2, terms.bonusmonths[1]);
+    }
+    if (terms.monthstofirst != was.monthstofirst)
+        settings.setValue(monthstofirst, terms.monthstofirst);
     return written(settings);
 }
 
