@@ -189,6 +189,23 @@ private slots:
         }
     }
 
+    // Enter and Delete act on the column chosen in the table only while the
+    // table has the keyboard: on a button of another plan they would adopt
+    // or remove a plan the user is not looking at.
+    void keysOnAPlansButtonLeaveTheChosenColumnAlone() {
+        calculateandadd(plan1, {0, 0}, april);
+        calculateandadd(plan2, {0, 0}, april);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_Home);
+        QCOMPARE(table()->currentIndex().column(), 0);
+        auto* remove2 = compare()->findChild<QPushButton*>(u"削除_2"_s);
+        remove2->setFocus();
+        QTest::keyClick(remove2, Qt::Key_Return);
+        QTest::keyClick(remove2, Qt::Key_Delete);
+        QCOMPARE(table()->model()->columnCount(), 2);
+        QCOMPARE(inputs(), plan2);
+    }
+
     // Closed from a button and opened again by Ctrl+K, the window has the
     // keyboard in the table, where Enter and Delete act on a plan.
     void openedAgainTheKeyboardIsInTheTable() {

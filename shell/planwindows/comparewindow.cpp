@@ -191,7 +191,11 @@ bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
             if (!compared.empty()) QApplication::clipboard()->setText(tabletext());
             return true;
         }
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+        // A key a button of the table leaves unused comes here too; it is not
+        // meant for the column chosen in the table.
+        const bool plain =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && view->hasFocus()) {
             switch (key->key()) {
                 case Qt::Key_Delete:
                     remove(focusedcolumn());
