@@ -1,12 +1,14 @@
 #include "quotepages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageRanges>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "quotedocument.h"
 #include "tablepages.h"
@@ -89,15 +91,21 @@ int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDe
     numbers.setPointSizeF(footersize);
     numbers = QFont(numbers, &device);
     const QRectF band(0, page.height(), device.width(), footer);
+    // The pages chosen in the print dialog, numbered as on the pages; none
+    // chosen, all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
     for (int index = 0; index < pages; ++index) {
-        if (index > 0) device.newPage();
-        if (index < opening)
-            paintpage(painter, *document, index);
-        else
-            table->paint(painter, index - opening);
-        painter.setFont(numbers);
-        painter.drawText(band, Qt::AlignHCenter | Qt::AlignBottom,
-                         u"%1 / %2"_s.arg(index + 1).arg(pages));
+        if (chosen.isEmpty() || chosen.contains(index + 1)) {
+            if (!std::exchange(first, false)) device.newPage();
+            if (index < opening)
+                paintpage(painter, *document, index);
+            else
+                table->paint(painter, index - opening);
+            painter.setFont(numbers);
+            painter.drawText(band, Qt::AlignHCenter | Qt::AlignBottom,
+                             u"%1 / %2"_s.arg(index + 1).arg(pages));
+        }
         if (pagedone && !pagedone(index + 1, pages)) return 0;
     }
     return pages;

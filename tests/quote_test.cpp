@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -314,6 +316,28 @@ private slots:
         QCOMPARE(rows, expected);
     }
 
+    // Pages 2 and 3 chosen in the print dialog: those two go to the printer,
+    // numbered as in the whole quote, not all of the pages.
+    void aRangeOfPagesPrintsThosePagesAlone() {
+        QStringList inputs = bonusplan;
+        inputs[2] = u"10000"_s;
+        inputs[4] = u"120"_s;
+        app->calculate(inputs);
+        QVERIFY(app->window->state().plan);
+        const torvika::QuoteContent content =
+            torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
+        const auto bytes = torvika::pdfbytes(
+            torvika::quotepagelayout(), torvika::quotetitle(), [&](QPdfWriter& printer) {
+                printer.setPageRanges(QPageRanges::fromString(u"2-3"_s));
+                return torvika::paintquote(content, u"IPAGothic"_s, printer) > 0;
+            });
+        const QString pdf = app->folder.filepath(u"range.pdf"_s);
+        writefile(pdf, *bytes);
+        QCOMPARE(pdfpages(pdf), 2);
+        QVERIFY(pdftext(pdf, 1).contains(u"2 / 4"_s));
+        QVERIFY(pdftext(pdf, 2).contains(u"3 / 4"_s));
+    }
+
     // Page 1 of the PDF, in order: who the quote is for and from, its dates,
     // the product, the conditions with when each payment falls, one 実質年率
     // (the rate of the payments as due) beside the rate typed and why they
@@ -520,6 +544,40 @@ private slots:
         QVERIFY(printsupportloaded());
         QCOMPARE(app->modals.previewpages, 2);  // the conditions, then the schedule
         QVERIFY(app->modals.messages().isEmpty());
+    }
+
+    // The preview from the keyboard alone: Page Down turns the page, Ctrl+P
+    // opens the print dialog, and the window has the keyboard again after.
+    void thePreviewAnswersTheKeyboard() {
+        app->calculate(bonusplan);
+        QList<int> pages;
+        app->modals.preview = [&pages](QDialog* preview) {
+            if (!pages.isEmpty()) return true;
+            if (!preview->isActiveWindow()) return false;
+            // The page shown, in the toolbar's box beside "/ N".
+            const auto shown = [preview] {
+                for (const QLineEdit* box : preview->findChildren<QLineEdit*>()) {
+                    bool number = false;
+                    const int page = box->text().toInt(&number);
+                    if (number) return page;
+                }
+                return 0;
+            };
+            pages << shown();
+            QTest::keyClick(preview->focusWidget(), Qt::Key_PageDown);
+            pages << shown();
+            // Later, as its own event: the print dialog's loop must leave the
+            // answering free to close it.
+            QTimer::singleShot(0, preview, [preview] {
+                QTest::keyClick(preview->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+            });
+            return false;
+        };
+        press(Qt::Key_P);
+        QCOMPARE(pages, (QList<int>{1, 2}));
+        QCOMPARE(app->modals.printdialogs, 1);
+        // Closed, it gives the keyboard back to the window it was opened from.
+        QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
     }
 
     void pdfThatCannotBeWrittenIsShownAndTheOldFileKept() {

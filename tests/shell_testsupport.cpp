@@ -51,9 +51,13 @@ Modals::Modals() {
             else
                 dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         } else if (modal && modal->inherits("QPrintPreviewDialog")) {
+            if (preview && !preview(qobject_cast<QDialog*>(modal))) return;
             // The preview's toolbar shows "/ N" after the page number.
             for (const QLabel* label : modal->findChildren<QLabel*>())
                 if (label->text().startsWith(u"/ "_s)) previewpages = label->text().mid(2).toInt();
+            qobject_cast<QDialog*>(modal)->reject();
+        } else if (modal && modal->inherits("QPrintDialog")) {
+            ++printdialogs;
             qobject_cast<QDialog*>(modal)->reject();
         }
     });

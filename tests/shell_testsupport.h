@@ -29,7 +29,8 @@ struct Shown {
 // read and confirmed; a save dialog is given the path set in savepath, or
 // takes the name it proposes when that is empty, and replacing a file there
 // is confirmed; 見積書の項目 is answered with OK, or by `quotefields` when the
-// test sets it; a print preview is read and closed. Without it a modal box
+// test sets it; a print preview is read and closed, and the print dialog
+// closed unprinted. Without it a modal box
 // would block the test.
 class Modals {
 public:
@@ -41,8 +42,12 @@ public:
     int savedialogs = 0;
     int previewpages = -1;  // the pages the last print preview showed
     int quotefieldsdialogs = 0;
+    int printdialogs = 0;  // closed unprinted
     // Fills in 見積書の項目 and closes it, as the test's user would.
     std::function<void(QDialog* dialog)> quotefields;
+    // Looks through a print preview, as often as it is asked, until it
+    // returns true; the preview is then read and closed.
+    std::function<bool(QDialog* preview)> preview;
 
 private:
     QTimer timer;

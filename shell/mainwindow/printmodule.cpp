@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QStringList>
+#include <QWidget>
 
 #include "message.h"
 
@@ -13,17 +15,20 @@ using namespace Qt::StringLiterals;
 // lib/torvika beside the program, and beside the tests' folder.
 std::variant<PreviewPages, QString> loadpreview() {
     static QLibrary module;
+    QStringList failures;  // each place tried, as the loader tells it
     if (!module.isLoaded()) {
         const QString dir = QCoreApplication::applicationDirPath();
         for (const QString& place :
              {u"/../lib/torvika/quoteprint"_s, u"/lib/torvika/quoteprint"_s}) {
             module.setFileName(dir + place);
             if (module.load()) break;
+            failures << module.errorString();
         }
     }
     if (auto preview = reinterpret_cast<PreviewPages>(module.resolve("torvika_previewpages")))
         return preview;
-    return module.errorString();
+    if (failures.isEmpty()) failures << module.errorString();
+    return failures.join(u'\n');
 }
 
 void showpreview(QWidget* parent, const QPageLayout& layout, const QString& title,
@@ -33,6 +38,9 @@ void showpreview(QWidget* parent, const QPageLayout& layout, const QString& titl
         showmessage(parent, *error);
     else
         std::get<PreviewPages>(preview)(layout, title, paint, parent);
+    // The window takes the keyboard again, also where no window manager hands
+    // it back.
+    parent->activateWindow();
 }
 
 }  // namespace torvika

@@ -8,11 +8,12 @@
 namespace torvika {
 
 // The print preview from the print module, loaded on the first call and kept
-// loaded; the loader's text when the module cannot be loaded.
+// loaded; when the module cannot be loaded, the loader's text for each place
+// it was looked for.
 std::variant<PreviewPages, QString> loadpreview();
 
 // The pages in the print preview over parent, or the loader's text in the
-// one message box.
+// one message box; then parent has the keyboard again.
 void showpreview(QWidget* parent, const QPageLayout& layout, const QString& title,
                  const PaintPages& paint);
 
