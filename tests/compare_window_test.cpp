@@ -215,6 +215,7 @@ private slots:
         QTRY_VERIFY(QApplication::focusWidget() != table());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!compare()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
         calculateandadd(plan2, {0, 0}, april);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
     }

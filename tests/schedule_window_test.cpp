@@ -176,9 +176,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!schedule()->isVisible());
 
-        const PaymentTerms before = app->window->state().terms;
-        app->window->activateWindow();
+        // The main window has the keyboard again, with no window manager.
         QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
+        const PaymentTerms before = app->window->state().terms;
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "comparemodel.h"
 #include "csv.h"
 #include "figureroom.h"
+#include "planwindow.h"
 #include "savebytes.h"
 #include "spoken.h"
 
@@ -217,6 +219,11 @@ bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
 void CompareWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) view->setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
+}
+
+void CompareWindow::hideEvent(QHideEvent* event) {
+    handbackkeyboard(*this, *event);
+    QWidget::hideEvent(event);
 }
 
 void CompareWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 #include "planwindow.h"
 
+#include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 namespace torvika {
@@ -12,6 +14,19 @@ void PlanWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void PlanWindow::hideEvent(QHideEvent* event) {
+    handbackkeyboard(*this, *event);
+    QWidget::hideEvent(event);
+}
+
+// Minimised by the system, the window keeps its place in the order of
+// windows; the system chooses the next one.
+void handbackkeyboard(QWidget& closing, const QHideEvent& event) {
+    QWidget* active = QApplication::activeWindow();
+    if (event.spontaneous() || !closing.parentWidget() || (active && active != &closing)) return;
+    closing.parentWidget()->activateWindow();
 }
 
 }  // namespace torvika

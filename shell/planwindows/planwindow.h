@@ -31,6 +31,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
+
+// A window beside the main one, closed while it had the keyboard, gives it
+// back to the main window (its parent): no window manager may be there to
+// hand it on, and the user's next key is meant for the sheet.
+void handbackkeyboard(QWidget& closing, const QHideEvent& event);
 
 }  // namespace torvika
