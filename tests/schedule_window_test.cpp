@@ -185,6 +185,19 @@ private slots:
         QVERIFY(app->window->state().terms == before);
     }
 
+    // Tab leaves the table for the window's other controls, and Shift+Tab
+    // comes back: the keyboard alone reaches CSV保存 and the month chooser.
+    void tabLeavesTheTable() {
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        QTest::keyClick(table(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != table() && schedule()->isAncestorOf(next));
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+    }
+
     // The arrow goes on from 12月 into the next year, up to the twelfth month
     // after the contract's, and no further.
     void theMonthArrowCrossesTheYearUpToTheLastMonthAllowed() {

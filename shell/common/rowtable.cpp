@@ -12,6 +12,10 @@ RowTable::RowTable(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWordWrap(false);
+    // Whole rows are chosen, so Tab among the cells would move nothing the
+    // user sees and never leave the table: it goes on to the window's other
+    // controls instead.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     // Rows as high as a line of figures needs, so a screen shows many.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
