@@ -117,6 +117,8 @@ private slots:
 
     void cleanup() { app.reset(); }
 
+    // Each control is named by its caption without the access key, which
+    // takes the keyboard to it, or ticks the box.
     void everyControlIsNamedByItsCaption() {
         QStringList captions;
         app->modals.quotefields = [&captions](QDialog* dialog) {
@@ -131,16 +133,26 @@ private slots:
                     form->itemAt(row, label ? QFormLayout::FieldRole : QFormLayout::SpanningRole)
                         ->widget();
                 if (label) QCOMPARE(label->buddy(), field);
-                QCOMPARE(field->accessibleName(),
-                         label ? label->text() : qobject_cast<QCheckBox*>(field)->text());
-                captions << field->accessibleName();
+                const QString caption =
+                    label ? label->text() : qobject_cast<QCheckBox*>(field)->text();
+                QCOMPARE(field->accessibleName() + caption.right(4), caption);
+                captions << caption;
+                const QChar key = caption.at(caption.size() - 2);
+                // A field's key takes the keyboard to it; the box's ticks it.
+                auto* box = qobject_cast<QCheckBox*>(field);
+                const bool ticked = box && box->isChecked();
+                QTest::keyClick(dialog->focusWidget(), key.toLatin1(), Qt::AltModifier);
+                if (box)
+                    QTRY_COMPARE(box->isChecked(), !ticked);
+                else
+                    QCOMPARE(dialog->focusWidget(), field);
             }
             press(dialog, Qt::Key_Escape);
         };
         trigger(app->window.get(), u"mnuinsatsu"_s);
-        QCOMPARE(captions,
-                 (QStringList{u"お客様名"_s, u"商品名"_s, u"販売店名"_s, u"担当者"_s,
-                              u"有効期限（日数）"_s, u"備考"_s, u"収入と支払い割合を載せる"_s}));
+        QCOMPARE(captions, (QStringList{u"お客様名(&C)"_s, u"商品名(&G)"_s, u"販売店名(&S)"_s,
+                                        u"担当者(&T)"_s, u"有効期限（日数）(&V)"_s, u"備考(&R)"_s,
+                                        u"収入と支払い割合を載せる(&I)"_s}));
     }
 
     // Typed in order from the keyboard, every field reaches page 1 in the

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "message.h"
 #include "quotefile.h"
@@ -94,17 +95,20 @@ QuoteFieldsDialog::QuoteFieldsDialog(QWidget* parent)
       staff(namefield(this, u"担当者"_s)),
       validdays(named(new QSpinBox(this), u"有効期限（日数）"_s)),
       remarks(named(new RemarksEdit(this), u"備考"_s)),
-      showincome(named(new QCheckBox(u"収入と支払い割合を載せる"_s, this),
+      showincome(named(new QCheckBox(u"収入と支払い割合を載せる(&I)"_s, this),
                        u"収入と支払い割合を載せる"_s)) {
     setObjectName(u"見積書の項目"_s);
     setWindowTitle(u"見積書の項目"_s);
     validdays->setRange(0, maxvaliddays);
     validdays->setSpecialValueText(u"なし"_s);  // 0: the quote states no validity date
 
+    // Each caption with its access key, as in the program's other dialogs:
+    // 備考 and the box at the foot are a key away, not six Tabs.
     auto* form = new QFormLayout;
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{customer, product, shop, staff, validdays, remarks})
-        form->addRow(field->accessibleName(), field);
+    const std::pair<QWidget*, QString> rows[] = {{customer, u"(&C)"_s},  {product, u"(&G)"_s},
+                                                 {shop, u"(&S)"_s},      {staff, u"(&T)"_s},
+                                                 {validdays, u"(&V)"_s}, {remarks, u"(&R)"_s}};
+    for (const auto& [field, key] : rows) form->addRow(field->accessibleName() + key, field);
     form->addRow(showincome);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
