@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -142,6 +144,17 @@ private slots:
         QVERIFY(!quick()->grab().isNull());
         for (const int count : {24, 30, 36, 48, 60})
             QCOMPARE(cell(rowof(count), 1), u"金額が大きすぎます"_s);
+    }
+
+    // The largest figures the sheet shows make the table wider than the
+    // screen: the window opens within it, the table scrolling sideways.
+    void aWindowWiderThanTheScreenOpensWithinIt() {
+        app->calculate(
+            {u"99999999999"_s, u"-99999999999"_s, u"6000000"_s, u"1e6"_s, u"60"_s, u""_s, u""_s});
+        QVERIFY(app->window->state().plan);
+        openquick();
+        QVERIFY(quick()->frameGeometry().width() <= quick()->screen()->availableGeometry().width());
+        QVERIFY(table()->horizontalScrollBar()->maximum() > 0);
     }
 
     // Worked out apart from the engine: at 24 payments the fee ratio is

@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "csv.h"
 #include "feechart.h"
@@ -98,7 +100,7 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
             view->setSpan(r, 1, 1, model->columnCount() - 1);
     }
     fitcolumns();
-    if (!isVisible()) resize(tablewidth(), height());
+    if (!isVisible()) resize(openingwidth(), height());
     selectcount(plan->input.count);
 }
 
@@ -121,8 +123,18 @@ void QuickWindow::fitcolumns() {
         header->resizeSection(c, header->sectionSize(c) + room);
 }
 
+// What the window takes when it opens: every column and no empty band after
+// them, unless that is wider than the screen, where the table scrolls
+// sideways instead.
+int QuickWindow::openingwidth() const {
+    // The frame the system draws round a window, as round the main one.
+    const QWidget* main = parentWidget();
+    const int frame = main ? main->frameGeometry().width() - main->width() : 0;
+    return std::min(tablewidth(), screen()->availableGeometry().width() - frame);
+}
+
 // The width at which the window shows every column and no empty band after
-// them: what it takes when it opens.
+// them.
 int QuickWindow::tablewidth() const {
     const QMargins margins = layout()->contentsMargins();
     return view->horizontalHeader()->length() + 2 * view->frameWidth() +
