@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "comparewindow.h"
@@ -297,6 +299,27 @@ private slots:
         QCOMPARE(app->modals.messages(),
                  QStringList{u"%1 を開けませんでした\n%2"_s.arg(name, reason)});
         QCOMPARE(windowstate(), before);
+    }
+
+    // Two quotes of one name in different folders: the entry's tip names the
+    // folder.
+    void aRecentEntryShowsItsFolder() {
+        QVERIFY(QDir().mkdir(app->folder.filepath(u"a"_s)));
+        QVERIFY(QDir().mkdir(app->folder.filepath(u"b"_s)));
+        open(writequote(app->folder.filepath(u"a/山田.torvika"_s), fixturebytes()));
+        const QString newest =
+            writequote(app->folder.filepath(u"b/山田.torvika"_s), fixturebytes());
+        open(newest);
+        QWidget* file = filemenu();
+        QTest::keyClick(file, Qt::Key_R);
+        QTRY_VERIFY(QApplication::activePopupWidget() != file);
+        auto* recent = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QPoint entry = recent->actionGeometry(recent->actions().first()).center();
+        QHelpEvent hover(QEvent::ToolTip, entry, recent->mapToGlobal(entry));
+        QApplication::sendEvent(recent, &hover);
+        QTRY_COMPARE(QToolTip::text(), QDir::toNativeSeparators(newest));
+        QTest::keyClick(recent, Qt::Key_Escape);
+        QTest::keyClick(file, Qt::Key_Escape);
     }
 
     // Newest first, eight at most; a file gone is taken off with a message.

@@ -86,6 +86,9 @@ void MainWindow::buildmenus() {
     // Filled each time it opens, so that start-up reads no list of files.
     commands.saikin = file->addMenu(u"最近使った見積(&R)"_s);
     commands.saikin->setObjectName(u"mnusaikin"_s);
+    // Two quotes of one name in different folders are told apart by the
+    // folder, which the entry's tip shows: the status bar has no room for it.
+    commands.saikin->setToolTipsVisible(true);
     connect(commands.saikin, &QMenu::aboutToShow, this, &MainWindow::fillrecent);
     file->addSeparator();
     file->addAction(commands.settei);

@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -168,7 +169,7 @@ void MainWindow::fillrecent() {
         QString name = QFileInfo(paths[i]).fileName();
         QAction* entry =
             commands.saikin->addAction(u"&%1 %2"_s.arg(i + 1).arg(name.replace(u'&', u"&&"_s)));
-        entry->setStatusTip(paths[i]);
+        entry->setToolTip(QDir::toNativeSeparators(paths[i]));
         connect(entry, &QAction::triggered, this, [this, path = paths[i]] { openrecent(path); });
     }
     if (paths.isEmpty()) commands.saikin->addAction(u"（なし）"_s)->setEnabled(false);
