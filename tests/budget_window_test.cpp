@@ -72,7 +72,9 @@ private slots:
         QCOMPARE(answer(u"最高代金"_s),
                  u"最高の商品代金　367,076円（24回払い、1回目 10,000円、2回目以降 10,000円）"_s);
 
-        QTest::mouseClick(button(u"この回数で計算"_s), Qt::LeftButton);
+        // Enter on the button that has the keyboard presses it.
+        button(u"この回数で計算"_s)->setFocus();
+        QTest::keyClick(button(u"この回数で計算"_s), Qt::Key_Return);
         QCOMPARE(sheet(u"支払い回数_t"_s), u"20"_s);
         paymentswithin(10000);
         // The price answer follows the new count.

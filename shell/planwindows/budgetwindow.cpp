@@ -30,7 +30,9 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& name
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(spoken(caption));
-    b->setAutoDefault(false);
+    // Enter presses the button that has the keyboard, as Space does; outside
+    // a dialog Qt would leave Enter unanswered.
+    b->setAutoDefault(true);
     return b;
 }
 
