@@ -131,6 +131,16 @@ private:
     QAction* action(const QString& name) { return app->window->findChild<QAction*>(name); }
 
     // Ctrl plus key (and Shift) pressed with the cursor in the price field.
+    // The quote of a plan of 120 payments, over four pages.
+    torvika::QuoteContent longquote() {
+        QStringList inputs = bonusplan;
+        inputs[2] = u"10000"_s;
+        inputs[4] = u"120"_s;
+        app->calculate(inputs);
+        if (!app->window->state().plan) qFatal("the plan of 120 payments was refused");
+        return torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
+    }
+
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         app->field(u"商品代金_t"_s)->setFocus();
         QTest::keyClick(app->field(u"商品代金_t"_s), key, modifiers);
@@ -282,13 +292,7 @@ private slots:
     // The schedule of 120 payments runs over several pages after the
     // conditions: its header on every page, every payment once, in order.
     void longScheduleRepeatsItsHeaderOnEveryPage() {
-        QStringList inputs = bonusplan;
-        inputs[2] = u"10000"_s;
-        inputs[4] = u"120"_s;
-        app->calculate(inputs);
-        QVERIFY(app->window->state().plan);
-        const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
+        const torvika::QuoteContent content = longquote();
         QCOMPARE(content.table.rows.size(), std::size_t(120));
         const QString pdf = app->folder.filepath(u"long.pdf"_s);
         writefile(pdf, *torvika::quotepdfbytes(content, u"IPAGothic"_s));
@@ -319,13 +323,7 @@ private slots:
     // Pages 2 and 3 chosen in the print dialog: those two go to the printer,
     // numbered as in the whole quote, not all of the pages.
     void aRangeOfPagesPrintsThosePagesAlone() {
-        QStringList inputs = bonusplan;
-        inputs[2] = u"10000"_s;
-        inputs[4] = u"120"_s;
-        app->calculate(inputs);
-        QVERIFY(app->window->state().plan);
-        const torvika::QuoteContent content =
-            torvika::quotecontent(*app->window->state().plan, {}, QDate(2026, 12, 13));
+        const torvika::QuoteContent content = longquote();
         const auto bytes = torvika::pdfbytes(
             torvika::quotepagelayout(), torvika::quotetitle(), [&](QPdfWriter& printer) {
                 printer.setPageRanges(QPageRanges::fromString(u"2-3"_s));
