@@ -70,10 +70,9 @@ std::optional<SaveError> writeall(int fd, std::string_view bytes) {
 
 // Flushed to the disk before the rename, so that a crash cannot leave an
 // empty file where the old one was.
-std::optional<SaveError> finish(int fd, const std::string& temp, const std::string& path) {
+std::optional<SaveError> flush(int fd) {
     int err = fsync(fd) != 0 ? errno : 0;
     if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) return failure(Step::finish, err);
     return std::nullopt;
 }
@@ -100,10 +99,12 @@ std::optional<SaveError> writeinplace(const std::string& path, std::string_view 
     return error;
 }
 
-// A folder the user may not add files to can still hold a file they may
-// write: a shop's folder set up by its administrator, with torvk.inf and
+// A folder the user may not add files to, or where others' files may not be
+// replaced (a shared folder with the sticky bit), can still hold a file they
+// may write: a shop's folder set up by its administrator, with torvk.inf and
 // calc.txt handed over to the clerk. That file is written over where it is,
-// flushed to the disk; only here can a crash halfway leave it short.
+// flushed to the disk; only here can a failure or a crash halfway leave it
+// short.
 std::optional<SaveError> writeover(const std::string& path, std::string_view bytes) {
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failure(Step::create, errno);
@@ -148,7 +149,13 @@ std::optional<SaveError> replacefile(const std::string& path, std::string_view b
     if (error) {
         close(fd);
     } else {
-        error = finish(fd, temp, target);
+        error = flush(fd);
+    }
+    if (!error && std::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        unlink(temp.c_str());
+        if ((err == EACCES || err == EPERM) && isfile(target)) return writeover(target, bytes);
+        return failure(Step::finish, err);
     }
     if (error) unlink(temp.c_str());
     return error;

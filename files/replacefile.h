@@ -27,8 +27,10 @@ struct SaveError {
 // not be written (write-protected, for root too, a directory, a pipe nobody
 // reads) is reported at once and left as it is; a device or a pipe someone
 // reads is written to, not replaced. A file that may be written in a folder
-// that takes no new file is written over in place. A link is followed, also
-// to a file not made yet, and a file replaced keeps its permissions.
+// that takes no new file, or where it may not be replaced (the sticky bit), is
+// written over in place, where a failure halfway leaves it short. A link is
+// followed, also to a file not made yet, and a file replaced keeps its
+// permissions.
 std::optional<SaveError> replacefile(const std::string& path, std::string_view bytes);
 
 }  // namespace torvika

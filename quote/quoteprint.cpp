@@ -11,7 +11,9 @@ namespace {
 
 // The preview's commands come without keys, and its toolbar takes no
 // keyboard focus: from the keyboard alone it could not even print. They get
-// the usual keys, found by the captions the toolkit gives them.
+// the usual keys, found by the captions the toolkit gives them. (Zooming
+// answers only the toolbar's buttons, not its commands; the zoom box is a Tab
+// away.)
 void givekeys(QPrintPreviewDialog& preview) {
     const std::pair<const char*, QKeySequence> keys[] = {
         {"Print", QKeySequence::Print},
@@ -19,8 +21,6 @@ void givekeys(QPrintPreviewDialog& preview) {
         {"Previous page", QKeySequence(Qt::Key_PageUp)},
         {"First page", QKeySequence(Qt::CTRL | Qt::Key_Home)},
         {"Last page", QKeySequence(Qt::CTRL | Qt::Key_End)},
-        {"Zoom in", QKeySequence::ZoomIn},
-        {"Zoom out", QKeySequence::ZoomOut},
     };
     for (QAction* action : preview.findChildren<QAction*>())
         for (const auto& [caption, key] : keys)

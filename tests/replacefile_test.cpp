@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -155,6 +157,31 @@ TEST(Replacefile, AFolderThatTakesNoNewFileStillHasItsFilesWritten) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->step, SaveError::Step::create);
     EXPECT_EQ(directorynames("shop"), std::vector<std::string>{"torvk.inf"});
+}
+
+// A shared folder with the sticky bit, where no one may replace another's
+// file: the clerk's own file there, handed over by the administrator, is
+// written over.
+TEST(Replacefile, AFileHandedOverInASharedFolderIsWrittenOver) {
+    const passwd* clerk = getpwnam("nobody");
+    if (geteuid() != 0 || !clerk) GTEST_SKIP() << "needs root to hand a file to another user";
+    const tempworkdir dir;
+    ASSERT_EQ(chmod(".", 0755), 0);
+    fs::create_directory("shared");
+    ASSERT_EQ(chmod("shared", 01777), 0);
+    writefile("shared/calc.txt", "old");
+    ASSERT_EQ(chmod("shared/calc.txt", 0666), 0);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool clerks = setgid(clerk->pw_gid) == 0 && setuid(clerk->pw_uid) == 0;
+        _exit(clerks && !replacefile("shared/calc.txt", "new") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readfile("shared/calc.txt"), "new");
+    EXPECT_EQ(directorynames("shared"), std::vector<std::string>{"calc.txt"});
 }
 
 }  // namespace

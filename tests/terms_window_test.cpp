@@ -291,6 +291,25 @@ private slots:
         }
     }
 
+    // A change the configuration could not take is written with the next one
+    // it can: the next run has both.
+    void aChangeNotKeptIsWrittenWithTheNext() {
+        writeconfiguration("[terms]\n");
+        const QString path = configurationfile();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        PaymentTerms chosen = app->window->state().terms;
+        chosen.payday = 25;
+        app->window->applyterms(chosen);
+        QCOMPARE(app->modals.messages().size(), 1);
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        chosen.bonusrule = BonusRule::chosenmonths;
+        app->window->applyterms(chosen);
+        QCOMPARE(app->modals.messages().size(), 1);
+        const MainWindow next;
+        QCOMPARE(kept(next.state().terms), u"pay day 25, chosen 7/12, first after 1"_s);
+    }
+
     // Written by hand or by another program: whatever a value holds, the
     // window opens with the default in its place.
     void aDamagedConfigurationGivesTheDefaults_data() {

@@ -111,8 +111,11 @@ void MainWindow::applyterms(const PaymentTerms& terms) {
 // The terms are in effect for this run even when they cannot be kept for the
 // next; the user learns that the next run will not have them.
 void MainWindow::keepterms(const PaymentTerms& terms) {
-    const PaymentTerms was = std::exchange(keptterms, terms);
-    if (!rememberterms(terms, was)) showmessage(notkept(u"お支払い条件"_s));
+    keptterms = terms;
+    if (rememberterms(terms, writtenterms))
+        writtenterms = terms;
+    else
+        showmessage(notkept(u"お支払い条件"_s));
 }
 
 // The sheet shows its plan as the new settings or terms compute it; no

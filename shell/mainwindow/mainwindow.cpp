@@ -64,7 +64,8 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
     : QMainWindow(parent),
       planstate{std::nullopt, {}, settings, startterms()},
       ownsettings(settings),
-      keptterms(planstate.terms) {
+      keptterms(planstate.terms),
+      writtenterms(keptterms) {
     setObjectName(u"main"_s);
     showtitle({});
     // Fixed single border: can be minimised and closed, never maximised.

@@ -182,6 +182,9 @@ private:
     // effect for the window, and 新規作成 comes back to these.
     Settings ownsettings;
     PaymentTerms keptterms;
+    // The terms as the per-user configuration last took them: a change it
+    // could not take is written with the next one.
+    PaymentTerms writtenterms;
     InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
     std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
     // The terms kept for the next run that an adoption replaced.

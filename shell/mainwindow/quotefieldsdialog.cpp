@@ -89,6 +89,7 @@ QuoteFieldsDialog::QuoteFieldsDialog(QWidget* parent)
     : QDialog(parent),
       accepted(rememberedfields()),
       shopaccepted(accepted),
+      shopwritten(accepted),
       customer(namefield(this, u"お客様名"_s)),
       product(namefield(this, u"商品名"_s)),
       shop(namefield(this, u"販売店名"_s)),
@@ -129,11 +130,13 @@ std::optional<QuoteFields> QuoteFieldsDialog::ask() {
     customer->setFocus(Qt::OtherFocusReason);
     if (exec() != QDialog::Accepted) return std::nullopt;
     const QuoteFields shown = std::exchange(accepted, typed());
-    const QuoteFields was =
-        std::exchange(shopaccepted, withshopchanges(shopaccepted, shown, accepted));
+    shopaccepted = withshopchanges(shopaccepted, shown, accepted);
     // The fields serve this quote whether or not they can be kept for the
     // next run.
-    if (!rememberfields(shopaccepted, was)) showmessage(parentWidget(), notkept(u"見積書の項目"_s));
+    if (rememberfields(shopaccepted, shopwritten))
+        shopwritten = shopaccepted;
+    else
+        showmessage(parentWidget(), notkept(u"見積書の項目"_s));
     return accepted;
 }
 

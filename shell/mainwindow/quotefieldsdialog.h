@@ -41,6 +41,7 @@ private:
 
     QuoteFields accepted;
     QuoteFields shopaccepted;  // as last accepted here, before any file's
+    QuoteFields shopwritten;   // as the per-user configuration last took them
     QLineEdit* customer;
     QLineEdit* product;
     QLineEdit* shop;

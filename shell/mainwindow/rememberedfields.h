@@ -9,7 +9,7 @@ namespace torvika {
 // defaults. A value that is missing, of the wrong kind or out of range gives
 // its default.
 QuoteFields rememberedfields();
-// Whether the shop's fields that differ from those shown before (was)
+// Whether the shop's fields that differ from those last written (was)
 // reached the per-user configuration; the others are left as the file has
 // them.
 [[nodiscard]] bool rememberfields(const QuoteFields& fields, const QuoteFields& was);

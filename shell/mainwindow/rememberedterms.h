@@ -13,7 +13,7 @@ namespace torvika {
 // missing, unreadable or out of range leaves terms' own.
 PaymentTerms rememberedterms(PaymentTerms terms);
 
-// Whether the terms that differ from those kept before (was) reached the
+// Whether the terms that differ from those last written (was) reached the
 // per-user configuration; the others are left as the file has them, which
 // another window of the program may have changed meanwhile.
 [[nodiscard]] bool rememberterms(const PaymentTerms& terms, const PaymentTerms& was);
