@@ -86,14 +86,16 @@ int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDe
     // progress can show it and stop it from there.
     if (table && !table->fitcolumns([&] { return !pagedone || pagedone(0, pages); })) return 0;
 
+    // The pages chosen in the print dialog, numbered as on the pages; none
+    // chosen, all of them. A range past the last page starts no sheet.
+    const QPageRanges chosen = device.pageRanges();
+    if (!chosen.isEmpty() && chosen.firstPage() > pages) return 0;
+
     QPainter painter(&device);
     QFont numbers(family);
     numbers.setPointSizeF(footersize);
     numbers = QFont(numbers, &device);
     const QRectF band(0, page.height(), device.width(), footer);
-    // The pages chosen in the print dialog, numbered as on the pages; none
-    // chosen, all of them.
-    const QPageRanges chosen = device.pageRanges();
     bool first = true;
     for (int index = 0; index < pages; ++index) {
         if (chosen.isEmpty() || chosen.contains(index + 1)) {

@@ -23,8 +23,8 @@ using PageDone = std::function<bool(int done, int total)>;
 // Lays the quote out on the device's pages and paints them, each with its
 // number "n / N" in a band at the foot; of a range of pages set on the
 // device (chosen in the print dialog), those pages alone. Returns the number
-// of pages, or 0 when pagedone stopped it; the pages painted until then stay
-// on the device.
+// of pages, or 0 when pagedone stopped it (the pages painted until then stay
+// on the device) or the range holds none of them.
 int paintquote(const QuoteContent& content, const QString& family, QPagedPaintDevice& device,
                const PageDone& pagedone = {});
 

@@ -321,9 +321,14 @@ private slots:
     }
 
     // Pages 2 and 3 chosen in the print dialog: those two go to the printer,
-    // numbered as in the whole quote, not all of the pages.
+    // numbered as in the whole quote, not all of the pages. Pages past the
+    // last start no blank sheet.
     void aRangeOfPagesPrintsThosePagesAlone() {
         const torvika::QuoteContent content = longquote();
+        QPdfWriter beyond(app->folder.filepath(u"beyond.pdf"_s));
+        beyond.setPageRanges(QPageRanges::fromString(u"5-9"_s));
+        QCOMPARE(torvika::paintquote(content, u"IPAGothic"_s, beyond), 0);
+
         const auto bytes = torvika::pdfbytes(
             torvika::quotepagelayout(), torvika::quotetitle(), [&](QPdfWriter& printer) {
                 printer.setPageRanges(QPageRanges::fromString(u"2-3"_s));
