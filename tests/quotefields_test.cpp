@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "mainwindow.h"
 #include "pdfreader.h"
+#include "rememberedfields.h"
 #include "shell_testsupport.h"
 #include "terms.h"
 
@@ -212,6 +214,31 @@ private slots:
                              u" に書き込めません"_s});
         QVERIFY(torvika::pdftext(savedname, 1).contains(u"山田太郎 様"_s));
         QCOMPARE(nextshown(app->window.get()), typedfields);
+    }
+
+    // A shop's field the configuration could not take is written with the
+    // next change it can take: the next run has both.
+    void aFieldNotKeptIsWrittenWithTheNext() {
+        torvika::writeconfiguration("[quote]\n");
+        const QString path = torvika::configurationfile();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const auto typein = [](const QString& field, const QString& text) {
+            return [field, text](QDialog* dialog) {
+                dialog->findChild<QLineEdit*>(field)->setText(text);
+                dialog->accept();
+            };
+        };
+        app->modals.quotefields = typein(u"販売店名"_s, u"みどり自転車店"_s);
+        trigger(app->window.get(), u"mnupdf"_s);
+        QCOMPARE(app->modals.messages().size(), 1);
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        app->modals.quotefields = typein(u"担当者"_s, u"佐藤"_s);
+        trigger(app->window.get(), u"mnupdf"_s);
+        QCOMPARE(app->modals.messages().size(), 1);
+        const QuoteFields kept = torvika::rememberedfields();
+        QCOMPARE(kept.shop, u"みどり自転車店"_s);
+        QCOMPARE(kept.staff, u"佐藤"_s);
     }
 
     void cancelPrintsAndSavesNothing_data() {
