@@ -82,9 +82,11 @@ bool isdeviceorpipe(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool isfile(const std::string& path) {
+// The folder, not the file, refused the new file or its rename over the old
+// one: the file is there to be written over.
+bool refusedbyfolder(int err, const std::string& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return (err == EACCES || err == EPERM) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A device or a pipe someone reads (a settings file linked to /dev/null, say)
@@ -139,7 +141,7 @@ std::optional<SaveError> replacefile(const std::string& path, std::string_view b
     const int fd = createbeside(target, temp);
     if (fd < 0) {
         const int err = errno;
-        if ((err == EACCES || err == EPERM) && isfile(target)) return writeover(target, bytes);
+        if (refusedbyfolder(err, target)) return writeover(target, bytes);
         return failure(Step::create, err);
     }
 
@@ -154,7 +156,7 @@ std::optional<SaveError> replacefile(const std::string& path, std::string_view b
     if (!error && std::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         unlink(temp.c_str());
-        if ((err == EACCES || err == EPERM) && isfile(target)) return writeover(target, bytes);
+        if (refusedbyfolder(err, target)) return writeover(target, bytes);
         return failure(Step::finish, err);
     }
     if (error) unlink(temp.c_str());
