@@ -191,19 +191,30 @@ private slots:
 
     // Enter and Delete act on the column chosen in the table only while the
     // table has the keyboard: on a button of another plan they would adopt
-    // or remove a plan the user is not looking at.
-    void keysOnAPlansButtonLeaveTheChosenColumnAlone() {
+    // or remove a plan the user is not looking at. There Tab reaches the
+    // plans' buttons first, and Enter presses the one it is on.
+    void keysOnAPlansButtonActOnThatPlanAlone() {
         calculateandadd(plan1, {0, 0}, april);
         calculateandadd(plan2, {0, 0}, april);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
         QTest::keyClick(table(), Qt::Key_Home);
         QCOMPARE(table()->currentIndex().column(), 0);
+        QTest::keyClick(table(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"この案で計算_1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* adopt2 = compare()->findChild<QPushButton*>(u"この案で計算_2"_s);
+        QCOMPARE(QApplication::focusWidget(), adopt2);
+        QTest::keyClick(adopt2, Qt::Key_Delete);
+        QCOMPARE(table()->model()->columnCount(), 2);
+
         auto* remove2 = compare()->findChild<QPushButton*>(u"削除_2"_s);
         remove2->setFocus();
         QTest::keyClick(remove2, Qt::Key_Return);
-        QTest::keyClick(remove2, Qt::Key_Delete);
-        QCOMPARE(table()->model()->columnCount(), 2);
-        QCOMPARE(inputs(), plan2);
+        QCOMPARE(table()->model()->columnCount(), 1);
+        QTest::keyClick(table(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(inputs(), plan1);
     }
 
     // Closed from a button and opened again by Ctrl+K, the window has the

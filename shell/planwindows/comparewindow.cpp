@@ -130,8 +130,10 @@ void CompareWindow::fitfigures() {
     view->horizontalHeader()->setMinimumSectionSize(figureroom(*model, view->fontMetrics()));
 }
 
-// Under each plan, its two buttons.
+// Under each plan, its two buttons, which Tab reaches from the table before
+// the window's own and Enter presses, as a button under the keyboard should.
 void CompareWindow::putbuttons() {
+    QWidget* previous = view;
     for (int column = 0; column < model->columnCount(); ++column) {
         auto* cell = new QWidget;
         auto* adoptbutton = button(u"この案で計算"_s, u"この案で計算_%1"_s.arg(column + 1), cell);
@@ -146,6 +148,11 @@ void CompareWindow::putbuttons() {
         buttons->addWidget(removebutton);
         view->setIndexWidget(model->index(model->buttonrow(), column), cell);
         view->setRowHeight(model->buttonrow(), cell->sizeHint().height());
+        for (QPushButton* b : {adoptbutton, removebutton}) {
+            b->setAutoDefault(true);
+            setTabOrder(previous, b);
+            previous = b;
+        }
     }
 }
 
