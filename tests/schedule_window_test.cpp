@@ -119,12 +119,16 @@ private slots:
                      u"\n1\t2027年1月\t9,310\t9,310\t\t8,026\t1,284\t99,000\t91,974\n"
                      u"6\t2027年6月\t9,000\t9,000\t\t8,255\t745\t54,000\t51,765\n"_s);
 
-        // A new plan in the main window shows at once.
+        // A new plan in the main window shows at once, its rate as typed
+        // with the leading zero the sheet's fee percentage leaves out.
         app->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->field(inputnames[3])->setText(u"0.5"_s);
         app->field(inputnames[4])->setText(u"24"_s);
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(table()->model()->rowCount(), 24);
+        QVERIFY(schedule()->findChild<QLabel*>(u"計画"_s)->text().startsWith(
+            u"商品代金 100,000円　頭金 0円　支払回数 24回　利率 0.50％（"_s));
 
         // New empties it and says why.
         app->window->findChild<QAction*>(u"mnusinki"_s)->trigger();

@@ -11,7 +11,8 @@ QString yentext(double x) { return QString::fromStdString(fmtyenzero(x)) + u"円
 QString planline(const Plan& p) {
     return u"商品代金 %1　頭金 %2　支払回数 %3回　利率 %4％（%5）"_s.arg(
         yentext(p.input.price), yentext(p.input.downpay), QString::number(p.input.count),
-        QString::fromStdString(fmtrate(p.input.rate)), QString::fromUtf8(methodname(p.method)));
+        QString::fromStdString(fmtratetyped(p.input.rate)),
+        QString::fromUtf8(methodname(p.method)));
 }
 
 QString monthtext(YearMonth month) { return u"%1年%2月"_s.arg(month.year).arg(month.month); }
