@@ -1,5 +1,6 @@
 #include "quotecontent.h"
 
+#include "bonusrule.h"
 #include "figures.h"
 #include "ratenote.h"
 #include "rates.h"
@@ -56,6 +57,16 @@ std::vector<QuoteLine> figurelines(const Plan& plan) {
     };
 }
 
+// The first payment as it is due: in a bonus month it carries the addition,
+// as the schedule's first row does, and says so beside the sheet's １回目.
+QString firstpayment(const Plan& plan) {
+    const QString due = text(torvika::datetext(duedate(plan.terms, 1)));
+    if (plan.bonuscount > 0 && plan.input.bonusadd > 0 && bonuspayment(plan.terms, 1))
+        return u"%1 %2円（ボーナス加算 %3円を含む）"_s.arg(
+            due, yen(plan.first + plan.input.bonusadd), yen(plan.input.bonusadd));
+    return u"%1 %2円"_s.arg(due, yen(plan.first));
+}
+
 // When each payment falls and what it is. One payment has no later ones; a
 // plan whose bonus addition falls on no payment has no bonus month.
 std::vector<QuoteLine> termlines(const Plan& plan) {
@@ -65,9 +76,7 @@ std::vector<QuoteLine> termlines(const Plan& plan) {
         {u"契約日"_s, text(torvika::datetext(terms.contract)), {}},
         {u"支払期間"_s, text(periodtext(terms, count)), {}},
         {u"お支払い日"_s, text(paydaytext(terms)), {}},
-        {u"初回お支払い"_s,
-         u"%1 %2円"_s.arg(text(torvika::datetext(duedate(terms, 1))), yen(plan.first)),
-         {}},
+        {u"初回お支払い"_s, firstpayment(plan), {}},
     };
     if (count > 1) {
         const YearMonth second = paymentmonth(firstmonth(terms), 2);

@@ -457,6 +457,11 @@ private slots:
         QTest::newRow("one chosen month")
             << contracted(trialplan, BonusRule::chosenmonths, {12, torvika::nomonth}) << shopfields
             << QStringList{u"ボーナス月 12月 30,000円 × 2回"_s} << QStringList();
+        QTest::newRow("a bonus month first: the first payment as due, with its addition")
+            << contracted(trialplan, BonusRule::chosenmonths, {1, torvika::nomonth}) << shopfields
+            << QStringList{u"初回お支払い 2027年1月27日 39,973円（ボーナス加算 30,000円を含む）"_s,
+                           u"ボーナス月 1月 30,000円 × 2回"_s}
+            << QStringList();
         QTest::newRow("first payment three months on: a cause of the difference")
             << contracted(nobonus, BonusRule::everysixth, {7, 12}, 3) << shopfields
             << QStringList{u"初回お支払い 2027年3月27日"_s, u"翌々月以降からのお支払い開始"_s}
