@@ -13,9 +13,11 @@ namespace {
 
 // What makes the payments as due cost more or less than the rate typed:
 // money paid earlier or later than level payments a month apart would be.
+// A single payment is all paid on one day, bonus or not.
 QStringList causes(const Plan& plan) {
     QStringList found;
-    if (plan.bonuscount > 0 && plan.input.bonusadd > 0) found << u"ボーナス月のご加算"_s;
+    if (plan.input.count > 1 && plan.bonuscount > 0 && plan.input.bonusadd > 0)
+        found << u"ボーナス月のご加算"_s;
     if (plan.input.count > 1)
         found << u"2回目以降のお支払いの100円単位への調整と初回での端数のお支払い"_s;
     if (plan.terms.monthstofirst > 1) found << u"翌々月以降からのお支払い開始"_s;

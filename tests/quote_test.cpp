@@ -462,6 +462,12 @@ private slots:
             << QStringList{u"初回お支払い 2027年1月27日 39,973円（ボーナス加算 30,000円を含む）"_s,
                            u"ボーナス月 1月 30,000円 × 2回"_s}
             << QStringList();
+        QTest::newRow("one payment with its bonus: the bonus is no cause of the difference")
+            << contracted({298000, 50000, 30000, 12.5, 1}, BonusRule::chosenmonths,
+                          {7, torvika::nomonth}, 7)
+            << shopfields
+            << QStringList{u"ボーナス加算 30,000円を含む"_s, u"翌々月以降からのお支払い開始"_s}
+            << QStringList{u"ボーナス月のご加算"_s};
         QTest::newRow("first payment three months on: a cause of the difference")
             << contracted(nobonus, BonusRule::everysixth, {7, 12}, 3) << shopfields
             << QStringList{u"初回お支払い 2027年3月27日"_s, u"翌々月以降からのお支払い開始"_s}
