@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +73,50 @@ private slots:
         alarm(0);
         QVERIFY(listed);
         QCOMPARE(chosen, QString());
+    }
+
+    // A name typed for saving gets the kind's ending even when it has a dot
+    // of its own, so that the file shows under the dialog's filter; a file of
+    // the whole name is asked about before it is replaced.
+    void aTypedNameGetsTheKindsEnding_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("no dot") << u"plain"_s << u"plain.torvika"_s << false;
+        QTest::newRow("a dot in the name") << u"Mr. Smith"_s << u"Mr. Smith.torvika"_s << false;
+        QTest::newRow("a dot after kanji") << u"山田.様"_s << u"山田.様.torvika"_s << false;
+        QTest::newRow("the ending typed") << u"done.torvika"_s << u"done.torvika"_s << false;
+        QTest::newRow("a file of the whole name")
+            << u"Mr. Smith"_s << u"Mr. Smith.torvika"_s << true;
+    }
+    void aTypedNameGetsTheKindsEnding() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(bool, exists);
+        const QTemporaryDir folder;
+        if (exists) {
+            QFile old(folder.filePath(saved));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            name->setText(typed);
+            QTimer::singleShot(50, this, [&] {
+                auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!question) return;
+                asked = question->text().contains(saved);
+                question->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString chosen =
+            choosefile(nullptr, QFileDialog::AcceptSave, u"保存"_s,
+                       folder.filePath(u"見積.torvika"_s), u"見積ファイル (*.torvika)"_s);
+        QCOMPARE(chosen, folder.filePath(saved));
+        QCOMPARE(asked, exists);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace torvika {
 
@@ -20,19 +21,38 @@ public:
     }
 };
 
+// The toolkit adds the kind's ending only to a name without a dot, so
+// 「Mr. Smith」 would be saved as no kind at all and not show under the
+// filter it was saved with. Put into the typed name before the dialog takes
+// it, the ending is part of the name the dialog asks about replacing.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QString ending = u'.' + defaultSuffix();
+        const QString file = selectedFiles().value(0);
+        auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (typed && ending.size() > 1 && !file.isEmpty() && !QFileInfo(file).isDir() &&
+            !file.endsWith(ending, Qt::CaseInsensitive))
+            typed->setText(typed->text() + ending);
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 QString choosefile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
                    const QString& suggested, const QString& filter) {
     static KindProvider kinds;
-    QFileDialog dialog(parent, title, suggested, filter);
+    FileDialog dialog(parent, title, suggested, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    // A name typed without its kind gets the suggested one's, so that the
-    // file shows under the filter it was saved with.
+    // A name typed without its kind gets the suggested one's.
     if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
