@@ -8,13 +8,14 @@ namespace {
 
 // A name from 「お客様名」 as part of a file name: no folder separator or NUL,
 // which no file name may hold, nor the characters other systems refuse, so
-// that the file can be handed on; no leading dot, which would hide it.
+// that the file can be handed on; no leading dot, which would hide it, nor
+// the space a dot leaves in front of the name.
 QString filenamepart(const QString& name) {
     QString part = name.trimmed();
     for (QChar& c : part) {
         if (c.unicode() < 0x20 || u"/\\:*?\"<>|"_s.contains(c)) c = u'_';
     }
-    while (part.startsWith(u'.')) part.remove(0, 1);
+    while (!part.isEmpty() && (part.front() == u'.' || part.front().isSpace())) part.remove(0, 1);
     return part;
 }
 

@@ -16,10 +16,18 @@ namespace keys = quotefilekeys;
 
 namespace {
 
-// A value from the file, shown in a message no longer than a line.
+// A value from the file, shown in a message no longer than a line: whole up
+// to the length of a time with its offset.
 QString shown(const QString& value) {
-    constexpr qsizetype shownlength = 20;
+    constexpr qsizetype shownlength = 25;
     return value.size() > shownlength ? value.left(shownlength) + u"…"_s : value;
+}
+
+// A time of saving as a quote holds it: seconds, no fraction, an offset.
+// UTC comes as Z, as the program writes it, or as +00:00, as other tools do.
+bool aswritten(const QDateTime& time, const QString& text) {
+    const QString iso = time.toString(Qt::ISODate);
+    return text == iso || (iso.endsWith(u'Z') && text == iso.chopped(1) + u"+00:00"_s);
 }
 
 // Reads the file's values by their place ("terms.payday"), keeping the first
@@ -116,7 +124,7 @@ public:
     QDateTime time(const QJsonValue& value, const QString& path) {
         const QString text = this->text(value, path, maxinputlength);
         const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-        if (!time.isValid() || time.toString(Qt::ISODate) != text) {
+        if (!time.isValid() || !aswritten(time, text)) {
             fail(u"項目「%1」の日時「%2」は読めません（2026-12-13T10:15:30+09:00 の形で）"_s.arg(
                 path, shown(text)));
         }

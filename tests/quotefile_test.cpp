@@ -115,6 +115,18 @@ TEST(QuoteFile, IgnoresKeysItDoesNotKnow) {
     EXPECT_TRUE(std::get<SavedQuote>(read) == chosenmonths());
 }
 
+// The time of saving in UTC, as the program writes it and as other tools do.
+TEST(QuoteFile, TakesATimeInUtcEitherWay) {
+    for (const char* utc : {"Z", "+00:00"}) {
+        std::string bytes = readfile(fixtures / "quote-chosenmonths.torvika");
+        bytes.replace(bytes.find("10:15:30+09:00"), 14, std::string("01:15:30") + utc);
+        const auto read = readbytes(bytes);
+        ASSERT_TRUE(std::holds_alternative<SavedQuote>(read))
+            << utc << ": " << std::get<QString>(read).toStdString();
+        EXPECT_EQ(std::get<SavedQuote>(read).saved, chosenmonths().saved) << utc;
+    }
+}
+
 TEST(QuoteFile, TakesAFileOfExactlyOneMebibyte) {
     std::string bytes = readfile(fixtures / "quote-chosenmonths.torvika");
     bytes.resize(maxquotefilesize, ' ');
@@ -229,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                u"項目「fields.staff」に文字として読めないものがあります"_s},
         Damage{
             "a time that is none", replaced("10:15:30+09:00", "25:15:30+09:00"),
-            u"項目「saved」の日時「2026-12-13T25:15:30+…」は読めません（2026-12-13T10:15:30+09:00 の形で）"_s}),
+            u"項目「saved」の日時「2026-12-13T25:15:30+09:00」は読めません（2026-12-13T10:15:30+09:00 の形で）"_s}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(QuoteFileName, IsTheCustomersNameAndTheDay) {
@@ -242,6 +254,8 @@ TEST(QuoteFileName, IsTheCustomersNameAndTheDay) {
         {u"  "_s, u"見積_20261213.torvika"_s},
         {u"A/B\\C:D*E?\"F<G>H|"_s, u"A_B_C_D_E__F_G_H__20261213.torvika"_s},
         {u"..hidden"_s, u"hidden_20261213.torvika"_s},
+        {u". ."_s, u"見積_20261213.torvika"_s},
+        {u"..　山田"_s, u"山田_20261213.torvika"_s},
         {u"/"_s, u"__20261213.torvika"_s},
     };
     for (const auto& c : cases)
