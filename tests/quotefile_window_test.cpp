@@ -322,6 +322,24 @@ private slots:
         QTest::keyClick(file, Qt::Key_Escape);
     }
 
+    // The dialogs open where the shop keeps its quotes: the folder of the
+    // last one opened or saved, also for the next customer's.
+    void theDialogsOpenWhereTheLastQuoteIs() {
+        const QString shop = app->folder.filepath(u"shop"_s);
+        QVERIFY(QDir().mkdir(shop));
+        open(writequote(shop + u"/山田.torvika"_s, fixturebytes()));
+        app->window->findChild<QAction*>(u"mnusinki"_s)->trigger();
+        app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
+        save({});
+        QCOMPARE(app->modals.dialogfolders.last(), shop);
+        QVERIFY(QFile::exists(shop + u"/見積_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) +
+                              u".torvika"_s));
+        open(shop + u"/山田.torvika"_s);
+        // The first dialog, before any quote, in the folder the program was
+        // started in.
+        QCOMPARE(app->modals.dialogfolders, (QStringList{QDir::currentPath(), shop, shop}));
+    }
+
     // Newest first, eight at most; a file gone is taken off with a message.
     void recentFilesByKeyboard() {
         QStringList paths;

@@ -37,6 +37,7 @@ Modals::Modals() {
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             ++savedialogs;
+            dialogfolders << dialog->directory().absolutePath();
             if (!savepath.isEmpty()) dialog->selectFile(savepath);
             // Later, as the Save button does: accepting may ask whether to
             // replace the file, a box this timer must be free to answer.

@@ -40,7 +40,8 @@ public:
     std::vector<Shown> shown;
     QString savepath;
     int savedialogs = 0;
-    int previewpages = -1;  // the pages the last print preview showed
+    QStringList dialogfolders;  // the folder each file dialog opened in
+    int previewpages = -1;      // the pages the last print preview showed
     int quotefieldsdialogs = 0;
     int printdialogs = 0;  // closed unprinted
     // Fills in 見積書の項目 and closes it, as the test's user would.

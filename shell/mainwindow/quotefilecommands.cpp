@@ -55,7 +55,7 @@ QDateTime now() {
 
 void MainWindow::mnuhiraku_Click() {
     const QString path =
-        choosefile(this, QFileDialog::AcceptOpen, u"見積を開く"_s, QString(), quotefilter);
+        choosefile(this, QFileDialog::AcceptOpen, u"見積を開く"_s, quotefolder(), quotefilter);
     // The keyboard comes back to the window, also where no window manager
     // hands it back.
     activateWindow();
@@ -115,9 +115,10 @@ void MainWindow::savequotefile() {
         showmessage(u"見積を保存できませんでした\n%1"_s.arg(toolargequote()));
         return;
     }
-    const QString path =
-        savebytes(this, u"見積を保存"_s, quotefilename(quote.fields.customer, QDate::currentDate()),
-                  quotefilter, [&bytes] { return bytes.toStdString(); });
+    const QString suggested =
+        QDir(quotefolder()).filePath(quotefilename(quote.fields.customer, QDate::currentDate()));
+    const QString path = savebytes(this, u"見積を保存"_s, suggested, quotefilter,
+                                   [&bytes] { return bytes.toStdString(); });
     if (path.isEmpty()) return;
     showtitle(path);
     recentlistkept(rememberrecent(path));

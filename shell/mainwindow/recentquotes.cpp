@@ -1,5 +1,6 @@
 #include "recentquotes.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include "configfile.h"
@@ -29,6 +30,13 @@ QStringList recentquotes() {
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, mostrecent);
+}
+
+QString quotefolder() {
+    const QStringList paths = recentquotes();
+    if (paths.isEmpty()) return {};
+    const QFileInfo folder(QFileInfo(paths.first()).absolutePath());
+    return folder.isDir() ? folder.filePath() : QString();
 }
 
 bool rememberrecent(const QString& path) { return keep(QStringList{path} + recentquotes()); }
