@@ -181,6 +181,7 @@ private slots:
             calculateandadd({price, u"50000"_s, u"30000"_s, u"12.5"_s, u"24"_s, u""_s, u""_s},
                             {0, 0}, april);
         QTRY_VERIFY(compare()->isVisible());
+        QVERIFY(fitsthescreen(*compare()));
         for (int row = 0; row < table()->model()->rowCount() - 1; ++row) {  // not the buttons
             for (int column = 0; column < 4; ++column) {
                 const int width = table()->fontMetrics().horizontalAdvance(cell(row, column));

@@ -153,7 +153,7 @@ private slots:
             {u"99999999999"_s, u"-99999999999"_s, u"6000000"_s, u"1e6"_s, u"60"_s, u""_s, u""_s});
         QVERIFY(app->window->state().plan);
         openquick();
-        QVERIFY(quick()->frameGeometry().width() <= quick()->screen()->availableGeometry().width());
+        QVERIFY(fitsthescreen(*quick()));
         QVERIFY(table()->horizontalScrollBar()->maximum() > 0);
     }
 

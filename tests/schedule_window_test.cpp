@@ -80,6 +80,7 @@ private slots:
         QVERIFY(schedule());
         QVERIFY(QTest::qWaitForWindowActive(schedule()));
         QCOMPARE(schedule()->windowTitle(), u"お支払い予定表"_s);
+        QVERIFY(fitsthescreen(*schedule()));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
 
         QCOMPARE(table()->model()->rowCount(), 12);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,12 @@ Modals::Modals() {
         }
     });
     timer.start(5);
+}
+
+bool fitsthescreen(const QWidget& window) {
+    const QSize room = window.screen()->availableGeometry().size();
+    const QSize size = window.frameGeometry().size();
+    return size.width() <= room.width() && size.height() <= room.height();
 }
 
 QStringList Modals::messages() const {

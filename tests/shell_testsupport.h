@@ -54,6 +54,10 @@ private:
     QTimer timer;
 };
 
+// Whether the window, with the frame the system draws round it, is no
+// larger than the screen's room for windows.
+bool fitsthescreen(const QWidget& window);
+
 // A temporary folder made the current one for as long as it lives: the
 // folder where the main window writes its report. The per-user
 // configuration (torvika/torvika.conf in the desktop's configuration folder)

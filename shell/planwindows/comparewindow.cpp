@@ -70,7 +70,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
     layout->addLayout(controls);
-    resize(900, 480);
+    resize(openingsize(*this, {900, 480}));
 
     connect(save, &QPushButton::clicked, this, &CompareWindow::savecsv);
     connect(print, &QPushButton::clicked, this, &CompareWindow::printasked);

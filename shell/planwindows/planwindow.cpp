@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace torvika {
 
@@ -27,6 +28,12 @@ void handbackkeyboard(QWidget& closing, const QHideEvent& event) {
     QWidget* active = QApplication::activeWindow();
     if (event.spontaneous() || !closing.parentWidget() || (active && active != &closing)) return;
     closing.parentWidget()->activateWindow();
+}
+
+QSize openingsize(const QWidget& window, QSize wanted) {
+    const QWidget* main = window.parentWidget();
+    const QSize frame = main ? main->frameGeometry().size() - main->size() : QSize();
+    return wanted.boundedTo(window.screen()->availableGeometry().size() - frame);
 }
 
 }  // namespace torvika

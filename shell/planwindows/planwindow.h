@@ -34,6 +34,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 };
 
+// The size a window beside the main one opens with: the size it would
+// have, or less, so that with the frame the system draws round the main
+// window it fits the screen; a small screen (800 × 600, say) still shows
+// its buttons, and its table scrolls.
+QSize openingsize(const QWidget& window, QSize wanted);
+
 // A window beside the main one, closed while it had the keyboard, gives it
 // back to the main window (its parent): no window manager may be there to
 // hand it on, and the user's next key is meant for the sheet.

@@ -4,11 +4,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "csv.h"
 #include "feechart.h"
@@ -56,7 +54,7 @@ QuickWindow::QuickWindow(QWidget* parent)
     layout->addWidget(view, 3);
     layout->addWidget(chart, 2);
     layout->addLayout(controls);
-    resize(900, 640);
+    resize(openingsize(*this, {900, 640}));
     showplan(std::nullopt, shownsettings);
 
     connect(view, &QAbstractItemView::activated, this, &QuickWindow::pick);
@@ -100,7 +98,9 @@ void QuickWindow::showplan(const std::optional<Plan>& plan, Settings settings) {
             view->setSpan(r, 1, 1, model->columnCount() - 1);
     }
     fitcolumns();
-    if (!isVisible()) resize(openingwidth(), height());
+    // Opening, every column and no empty band after them, unless that is
+    // wider than the screen, where the table scrolls sideways instead.
+    if (!isVisible()) resize(openingsize(*this, {tablewidth(), height()}));
     selectcount(plan->input.count);
 }
 
@@ -121,16 +121,6 @@ void QuickWindow::fitcolumns() {
     QHeaderView* header = view->horizontalHeader();
     for (int c = 0; c < header->count(); ++c)
         header->resizeSection(c, header->sectionSize(c) + room);
-}
-
-// What the window takes when it opens: every column and no empty band after
-// them, unless that is wider than the screen, where the table scrolls
-// sideways instead.
-int QuickWindow::openingwidth() const {
-    // The frame the system draws round a window, as round the main one.
-    const QWidget* main = parentWidget();
-    const int frame = main ? main->frameGeometry().width() - main->width() : 0;
-    return std::min(tablewidth(), screen()->availableGeometry().width() - frame);
 }
 
 // The width at which the window shows every column and no empty band after

@@ -29,7 +29,6 @@ private:
     // Selects the row of a count, and scrolls it into view.
     void selectcount(int count);
     void fitcolumns();
-    int openingwidth() const;
     int tablewidth() const;
     void pick(const QModelIndex& index);
     std::string csv() const override;

@@ -61,7 +61,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     rows->addWidget(view, 1);
     rows->addWidget(totalsrow);
     layout->addLayout(rows, 1);
-    resize(820, 520);
+    resize(openingsize(*this, {820, 520}));
     showplan(std::nullopt);
 
     connect(monthchoice, &QComboBox::currentIndexChanged, this, [this](int i) {
