@@ -473,6 +473,33 @@ private slots:
         QCOMPARE(app->modals.messages(), QStringList());
     }
 
+    // A plan of the file's 比較表 under the file's own terms, adopted after
+    // the user changed one term, keeps none of the customer's terms for the
+    // next run: only what the adoption changes is kept.
+    void adoptingAPlanUnderTheFilesTermsKeepsNoneOfThem_data() {
+        QTest::addColumn<bool>("firstmonth");
+        QTest::newRow("after a first month chosen") << true;
+        QTest::newRow("after another contract date") << false;
+    }
+    void adoptingAPlanUnderTheFilesTermsKeepsNoneOfThem() {
+        QFETCH(bool, firstmonth);
+        SavedQuote quote = fixturequote();
+        const PaymentTerms plain = defaultterms(quote.terms.contract);
+        QVERIFY(quote.terms != plain);
+        quote.compare = {{quote.texts, quote.settings, quote.terms}};
+        open(writequote(app->folder.filepath(u"plans.torvika"_s), quotefilebytes(quote)));
+        PaymentTerms changed = quote.terms;
+        if (firstmonth)
+            changed.monthstofirst = 5;
+        else
+            changed.contract.day = 20;
+        app->window->applyterms(changed);
+        auto* compared = app->window->findChild<CompareWindow*>();
+        QTest::mouseClick(compared->findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
+        QVERIFY(app->window->state().terms == quote.terms);
+        QVERIFY(rememberedterms(plain) == plain);
+    }
+
     // A compared plan that does not calculate (a file edited by hand) is
     // left out of the 比較表, and the user is told before saving again
     // would drop it.

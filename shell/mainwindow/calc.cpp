@@ -169,14 +169,16 @@ void MainWindow::adopttexts(const InputTexts& texts) {
     commands.modosu->setEnabled(true);
 }
 
-// The plan's terms are kept for the next run, as お支払い条件's OK keeps
-// them; 元に戻す puts back those kept before.
+// What the plan's terms change is kept for the next run, as お支払い条件's
+// OK keeps a change: a plan of a customer's file under the file's own terms
+// makes none of them the shop's. 元に戻す puts back those kept before.
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
+    const PaymentTerms tokeep = withchanges(keptterms, planstate.terms, setup.terms);
     std::optional<PaymentTerms> keptbefore;
-    if (planstate.terms != setup.terms) keptbefore = keptterms;
+    if (tokeep != keptterms) keptbefore = keptterms;
     putsetup(setup);
-    if (keptbefore) keepterms(setup.terms);
+    if (keptbefore) keepterms(tokeep);
     calc(0);
     beforeadoption = before;
     keptbeforeadoption = keptbefore;
