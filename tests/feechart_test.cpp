@@ -1,5 +1,6 @@
 #include "feechart.h"
 
+#include <QImage>
 #include <QTest>
 #include <cfloat>
 #include <cmath>
@@ -84,6 +85,38 @@ private slots:
         QCOMPARE(box.size(), size);
         QVERIFY2(chart.contains(box), qPrintable(u"%1,%2"_s.arg(box.left()).arg(box.top())));
         QVERIFY(!box.intersects(QRectF(at - QPointF(5, 5), QSizeF(10, 10))));
+    }
+
+    // The mark of the plan on the sheet, and its label, cover nothing left of
+    // the plot or above it: the fee scale and the chart's title stay whole,
+    // whether the fee is at the top of the scale or the chart is small.
+    void markLeavesTheScaleAndTheTitleWhole_data() {
+        QTest::addColumn<std::vector<torvika::FeePoint>>("fees");
+        QTest::addColumn<QSize>("size");
+        const std::vector<torvika::FeePoint> flat = {{1, 10000}, {2, 10000}, {3, 10000}};
+        const std::vector<torvika::FeePoint> rising = {{1, 2583}, {2, 3880}, {3, 5184}};
+        QTest::newRow("a flat fee at the top of the scale") << flat << QSize(640, 220);
+        QTest::newRow("a flat fee, the smallest chart") << flat << QSize(360, 160);
+        QTest::newRow("a rising fee, the smallest chart") << rising << QSize(360, 160);
+        QTest::newRow("huge fees, the smallest chart")
+            << std::vector<torvika::FeePoint>{{1, 7.5e12}, {2, 1.1e13}}  //
+            << QSize(360, 160);
+    }
+    void markLeavesTheScaleAndTheTitleWhole() {
+        QFETCH(std::vector<torvika::FeePoint>, fees);
+        QFETCH(QSize, size);
+        torvika::FeeChart chart(nullptr);
+        chart.resize(size);
+        chart.setfees(fees, 0);
+        const QImage bare = chart.grab().toImage();
+        chart.setfees(fees, fees.back().count);
+        const QImage marked = chart.grab().toImage();
+        const QRect plot = *chart.plotarea();
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                if (bare.pixel(x, y) != marked.pixel(x, y))
+                    QVERIFY2(x >= plot.left() && y >= plot.top() - 7,  // the ringed point
+                             qPrintable(u"%1,%2"_s.arg(x).arg(y)));
     }
 
     // Painting takes bounded time for any fees: the finite ones are drawn,

@@ -80,6 +80,11 @@ std::optional<QPointF> FeeChart::pointof(int count) const {
     return f->at(*point);
 }
 
+std::optional<QRect> FeeChart::plotarea() const {
+    const std::optional<Frame> f = frame();
+    return f ? std::optional(f->plot) : std::nullopt;
+}
+
 void FeeChart::nothingtoshow(QPainter& p) const {
     p.setPen(palette().color(QPalette::PlaceholderText));
     p.drawText(rect(), Qt::AlignCenter, u"表示できる手数料がありません"_s);
@@ -145,7 +150,8 @@ void FeeChart::drawfees(QPainter& p, const Frame& f) const {
 }
 
 // The plan on the sheet: a guide down to its count and its fee beside it,
-// kept within the chart wherever the point lies.
+// kept beside the plot wherever the point lies, clear of the scale and the
+// names of the axes it would hide; the margin on the right is free.
 void FeeChart::drawmark(QPainter& p, const Frame& f) const {
     const auto current =
         std::find_if(placed.begin(), placed.end(), [this](auto& c) { return c.count == marked; });
@@ -160,7 +166,9 @@ void FeeChart::drawmark(QPainter& p, const Frame& f) const {
     const QString text = u"%1回 %2円"_s.arg(current->count).arg(yenlabel(current->fee));
     const QFontMetrics metrics = fontMetrics();
     const QSizeF size(metrics.boundingRect(text).width() + 4, metrics.height());
-    const QRectF box = labelplace(at, size, QRectF(rect()).adjusted(2, 2, -2, -2));
+    const QRectF room(QPointF(f.plot.left() + 2, f.plot.top()),
+                      QPointF(width() - 2, f.plot.bottom()));
+    const QRectF box = labelplace(at, size, room);
     p.fillRect(box, palette().color(QPalette::Base));
     p.setPen(mark);
     p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);

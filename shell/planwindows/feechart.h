@@ -36,6 +36,9 @@ public:
     // Where the point of a count is drawn; none when the chart has no point
     // for it.
     std::optional<QPointF> pointof(int count) const;
+    // The area the points are drawn in, within the scales and the names of
+    // the axes; none when the chart has nothing to show.
+    std::optional<QRect> plotarea() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
