@@ -262,6 +262,11 @@ private slots:
         app->modals.savepath = app->folder.filepath(u"compare.csv"_s);
         QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(app->modals.savedialogs, 1);
+        // Enter presses the focused button, as Space does.
+        auto* save = compare()->findChild<QPushButton*>(u"CSV保存"_s);
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(app->modals.savedialogs, 2);
         const std::string expected =
             readfile(std::filesystem::path(TORVIKA_FIXTURES) / "compare-three.csv");
         QVERIFY(!expected.empty());

@@ -146,11 +146,19 @@ private slots:
             QCOMPARE(cell(rowof(count), 1), u"金額が大きすぎます"_s);
     }
 
-    // The largest figures the sheet shows make the table wider than the
-    // screen: the window opens within it, the table scrolling sideways.
+    // The largest figures the sheet shows make the table, and the plan line
+    // above it, wider than the screen: the window opens within it, the
+    // table scrolling sideways and the line wrapped.
+    void aWindowWiderThanTheScreenOpensWithinIt_data() {
+        QTest::addColumn<QStringList>("plan");
+        QTest::newRow("the largest figures") << QStringList{
+            u"99999999999"_s, u"-99999999999"_s, u"6000000"_s, u"1e6"_s, u"60"_s, u""_s, u""_s};
+        QTest::newRow("a plan line past the screen")
+            << QStringList{u"1e300"_s, u""_s, u""_s, u"1e10"_s, u"1"_s, u""_s, u""_s};
+    }
     void aWindowWiderThanTheScreenOpensWithinIt() {
-        app->calculate(
-            {u"99999999999"_s, u"-99999999999"_s, u"6000000"_s, u"1e6"_s, u"60"_s, u""_s, u""_s});
+        QFETCH(QStringList, plan);
+        app->calculate(plan);
         QVERIFY(app->window->state().plan);
         openquick();
         QVERIFY(fitsthescreen(*quick()));
@@ -296,6 +304,11 @@ private slots:
         app->modals.savepath = app->folder.filepath(u"quick.csv"_s);
         QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(app->modals.savedialogs, 1);
+        // Enter presses the focused button, as Space does.
+        auto* save = quick()->findChild<QPushButton*>(u"CSV保存"_s);
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Return);
+        QCOMPARE(app->modals.savedialogs, 2);
         QFile csv(app->modals.savepath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll(), QByteArray(addoncsv));

@@ -91,7 +91,7 @@ BudgetWindow::BudgetWindow(QWidget* parent)
     layout->setColumnStretch(2, 1);
 
     // Room for the longer answers, so the window does not widen as they come.
-    resize(680, sizeHint().height());
+    resize(openingsize(*this, {680, sizeHint().height()}));
 
     connect(budget, &QLineEdit::textChanged, this, &BudgetWindow::answer);
     connect(usecount, &QPushButton::clicked, this,

@@ -27,10 +27,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Enter presses the button that has the keyboard, as Space does; outside a
+// dialog Qt would leave Enter unanswered.
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(spoken(caption));
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -131,7 +134,7 @@ void CompareWindow::fitfigures() {
 }
 
 // Under each plan, its two buttons, which Tab reaches from the table before
-// the window's own and Enter presses, as a button under the keyboard should.
+// the window's own.
 void CompareWindow::putbuttons() {
     QWidget* previous = view;
     for (int column = 0; column < model->columnCount(); ++column) {
@@ -149,7 +152,6 @@ void CompareWindow::putbuttons() {
         view->setIndexWidget(model->index(model->buttonrow(), column), cell);
         view->setRowHeight(model->buttonrow(), cell->sizeHint().height());
         for (QPushButton* b : {adoptbutton, removebutton}) {
-            b->setAutoDefault(true);
             setTabOrder(previous, b);
             previous = b;
         }

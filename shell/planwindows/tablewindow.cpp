@@ -22,7 +22,15 @@ TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& t
     setObjectName(title);
     setWindowTitle(title);
     summary->setObjectName(u"計画"_s);
+    // A plan of the largest figures makes the line longer than a screen is
+    // wide; it wraps rather than widen the window past the screen, and a
+    // figure of hundreds of digits, which cannot wrap, is cut at the edge.
+    summary->setWordWrap(true);
+    summary->setMinimumWidth(1);
     save->setObjectName(u"CSV保存"_s);
+    // Enter presses the button that has the keyboard, as Space does; outside
+    // a dialog Qt would leave Enter unanswered.
+    save->setAutoDefault(true);
     save->setAccessibleName(spoken(save->text()));
     view->setObjectName(tablename);
     view->setAccessibleName(title);
