@@ -1,7 +1,10 @@
 #include "quoteprint.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -9,11 +12,30 @@
 
 namespace {
 
+// The toolbar's page number and zoom boxes would take Ctrl+Home and Ctrl+End
+// as the start and end of their own text; in the preview they turn the pages,
+// wherever the keyboard is.
+class PageKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::ControlModifier ||
+            (key->key() != Qt::Key_Home && key->key() != Qt::Key_End))
+            return false;
+        key->ignore();  // not the box's: the shortcut takes it
+        return true;
+    }
+};
+
 // The preview's commands come without keys, and its toolbar takes no
 // keyboard focus: from the keyboard alone it could not even print. They get
 // the usual keys, found by the captions the toolkit gives them. (Zooming
-// answers only the toolbar's buttons, not its commands; the zoom box is a Tab
-// away.)
+// answers only the toolbar's buttons, not its commands; the zoom box is
+// reached with Tab.)
 void givekeys(QPrintPreviewDialog& preview) {
     const std::pair<const char*, QKeySequence> keys[] = {
         {"Print", QKeySequence::Print},
@@ -26,6 +48,10 @@ void givekeys(QPrintPreviewDialog& preview) {
         for (const auto& [caption, key] : keys)
             if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", caption))
                 action->setShortcut(key);
+    auto* pagekeys = new PageKeys(&preview);
+    // The zoom box is a combo box, which has the keyboard for its text.
+    for (QLineEdit* box : preview.findChildren<QLineEdit*>()) box->installEventFilter(pagekeys);
+    for (QComboBox* box : preview.findChildren<QComboBox*>()) box->installEventFilter(pagekeys);
 }
 
 }  // namespace

@@ -580,6 +580,14 @@ private slots:
             pages << shown();
             QTest::keyClick(preview->focusWidget(), Qt::Key_PageDown);
             pages << shown();
+            // Also from the page number's box and the zoom box.
+            for (QLineEdit* box : preview->findChildren<QLineEdit*>()) {
+                box->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+                pages << shown();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+                pages << shown();
+            }
             // Later, as its own event: the print dialog's loop must leave the
             // answering free to close it.
             QTimer::singleShot(0, preview, [preview] {
@@ -588,7 +596,7 @@ private slots:
             return false;
         };
         press(Qt::Key_P);
-        QCOMPARE(pages, (QList<int>{1, 2}));
+        QCOMPARE(pages, (QList<int>{1, 2, 1, 2, 1, 2}));
         QCOMPARE(app->modals.printdialogs, 1);
         // Closed, it gives the keyboard back to the window it was opened from.
         QTRY_COMPARE(QApplication::activeWindow(), app->window.get());
