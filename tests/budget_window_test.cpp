@@ -135,6 +135,33 @@ private slots:
         QVERIFY(!budget()->isVisible());
     }
 
+    // Inputs no budget could make a plan of are named, not the budget: the
+    // main window's own refusal says what to mend.
+    void inputsNoBudgetCanMendAreNamed_data() {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("a rate that is none") << 3 << u"abc"_s << u"利率を正しく入力してください"_s
+                                             << u"利率を正しく入力してください"_s;
+        QTest::newRow("a down payment above the price")
+            << 1 << u"350000"_s << u"頭金入力が多すぎます"_s << QString();
+    }
+    void inputsNoBudgetCanMendAreNamed() {
+        QFETCH(int, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QFETCH(QString, price);
+        QStringList texts = quote;
+        texts[input] = typed;
+        app->type(texts);
+        openbudget();
+        monthly()->setText(u"100000000"_s);
+        QCOMPARE(answer(u"最少回数"_s), count);
+        if (!price.isEmpty()) QCOMPARE(answer(u"最高代金"_s), price);
+        QVERIFY(!button(u"この回数で計算"_s)->isEnabled());
+    }
+
     // Before a calculation the window says what the other plan windows say,
     // and still answers from the inputs as typed; a plan takes the line away.
     void withoutAPlanItSaysSo() {

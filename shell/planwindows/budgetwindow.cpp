@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "budget.h"
@@ -50,6 +51,24 @@ QLabel* answerline(QWidget* parent, const QString& name) {
 bool adoptable(const std::optional<Plan>& plan) { return plan && fitssheet(*plan); }
 
 const QString toolargeline = u"表示できる範囲を超えています"_s;
+
+// Inputs no budget can mend: a 商品代金 that is none or below the 頭金, or a
+// rate that is none, refuse the plan whatever the count or the price; the
+// main window's own message then says what to mend.
+std::optional<QString> unmendable(const PlanInput& input, Settings settings,
+                                  const PaymentTerms& terms) {
+    const PlanResult result = computeplan(input, settings, terms);
+    const auto* refused = std::get_if<Rejection>(&result);
+    if (!refused) return std::nullopt;
+    switch (refused->reason) {
+        case RejectReason::price:
+        case RejectReason::downpay:
+        case RejectReason::rate:
+            return QString::fromStdString(refused->message);
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -134,7 +153,12 @@ void BudgetWindow::answer() {
 }
 
 QString BudgetWindow::countline() const {
-    if (!fewest) return u"この予算で収まる支払回数はありません"_s;
+    if (!fewest) {
+        PlanInput anycount = typed;
+        anycount.count = 1;
+        return unmendable(anycount, current, terms)
+            .value_or(u"この予算で収まる支払回数はありません"_s);
+    }
     if (!adoptable(fewest)) return toolargeline;
     return u"最少の支払回数　%1回（%2）"_s.arg(fewest->input.count).arg(payments(*fewest));
 }
@@ -143,6 +167,9 @@ QString BudgetWindow::countline() const {
 // it; without a count no price can answer.
 QString BudgetWindow::priceline() const {
     if (!highest) {
+        PlanInput anyprice = typed;
+        anyprice.price = std::max(typed.downpay, 0.0) + 1;
+        if (const auto why = unmendable(anyprice, current, terms)) return *why;
         return typed.count > 0
                    ? u"%1回払いでこの予算に収まる商品代金はありません"_s.arg(typed.count)
                    : u"この予算で収まる商品代金はありません"_s;
