@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,23 +79,35 @@ private slots:
 
     // A name typed for saving gets the kind's ending even when it has a dot
     // of its own, so that the file shows under the dialog's filter; a file of
-    // the whole name is asked about before it is replaced.
+    // the whole name is asked about before it is replaced. The name of a
+    // folder in the folder shown opens it, whatever the folder the program
+    // was started in.
     void aTypedNameGetsTheKindsEnding_data() {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("no dot") << u"plain"_s << u"plain.torvika"_s << false;
-        QTest::newRow("a dot in the name") << u"Mr. Smith"_s << u"Mr. Smith.torvika"_s << false;
-        QTest::newRow("a dot after kanji") << u"山田.様"_s << u"山田.様.torvika"_s << false;
-        QTest::newRow("the ending typed") << u"done.torvika"_s << u"done.torvika"_s << false;
+        QTest::newRow("no dot") << QStringList{u"plain"_s} << u"plain.torvika"_s << false;
+        QTest::newRow("a dot in the name")
+            << QStringList{u"Mr. Smith"_s} << u"Mr. Smith.torvika"_s << false;
+        QTest::newRow("a dot after kanji")
+            << QStringList{u"山田.様"_s} << u"山田.様.torvika"_s << false;
+        QTest::newRow("the ending typed")
+            << QStringList{u"done.torvika"_s} << u"done.torvika"_s << false;
+        QTest::newRow("the ending and spaces after it")
+            << QStringList{u"done.torvika  "_s} << u"done.torvika"_s << false;
+        QTest::newRow("a folder, then a name")
+            << QStringList{u"inner"_s, u"Mr. Smith"_s} << u"inner/Mr. Smith.torvika"_s << false;
+        QTest::newRow("a folder with its slash, then a name")
+            << QStringList{u"inner/"_s, u"plain"_s} << u"inner/plain.torvika"_s << false;
         QTest::newRow("a file of the whole name")
-            << u"Mr. Smith"_s << u"Mr. Smith.torvika"_s << true;
+            << QStringList{u"Mr. Smith"_s} << u"Mr. Smith.torvika"_s << true;
     }
     void aTypedNameGetsTheKindsEnding() {
-        QFETCH(QString, typed);
+        QFETCH(QStringList, typed);
         QFETCH(QString, saved);
         QFETCH(bool, exists);
         const QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"inner"_s));
         if (exists) {
             QFile old(folder.filePath(saved));
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -103,20 +117,23 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            name->setText(typed);
             QTimer::singleShot(50, this, [&] {
                 auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!question) return;
-                asked = question->text().contains(saved);
+                asked = question->text().contains(saved.section(u'/', -1));
                 question->button(QMessageBox::Yes)->click();
             });
-            QTest::keyClick(name, Qt::Key_Return);
+            for (const QString& text : typed) {
+                name->setText(text);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
         });
         const QString chosen =
             choosefile(nullptr, QFileDialog::AcceptSave, u"保存"_s,
                        folder.filePath(u"見積.torvika"_s), u"見積ファイル (*.torvika)"_s);
         QCOMPARE(chosen, folder.filePath(saved));
         QCOMPARE(asked, exists);
+        QVERIFY(!QFileInfo::exists(folder.filePath(u"inner.torvika"_s)));
     }
 };
 

@@ -21,22 +21,34 @@ public:
     }
 };
 
-// The toolkit adds the kind's ending only to a name without a dot, so
-// 「Mr. Smith」 would be saved as no kind at all and not show under the
-// filter it was saved with. Put into the typed name before the dialog takes
-// it, the ending is part of the name the dialog asks about replacing.
+// What the toolkit does with a name typed for saving, mended: it adds the
+// kind's ending only to a name without a dot, so 「Mr. Smith」 would be saved
+// as no kind at all and not show under the filter it was saved with; and it
+// looks for a folder of the typed name in the folder the program was started
+// in, not the one shown, so the name of a folder there was saved as a file.
+// The ending goes into the typed name before the dialog takes it, so that the
+// dialog asks about replacing the file of the whole name.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
 protected:
     void accept() override {
-        const QString ending = u'.' + defaultSuffix();
-        const QString file = selectedFiles().value(0);
         auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (typed && ending.size() > 1 && !file.isEmpty() && !QFileInfo(file).isDir() &&
-            !file.endsWith(ending, Qt::CaseInsensitive))
-            typed->setText(typed->text() + ending);
+        if (acceptMode() != AcceptSave || !typed) return QFileDialog::accept();
+        QString name = typed->text();
+        while (!name.isEmpty() && name.back().isSpace()) name.chop(1);
+        const QFileInfo named(directory(), name);
+        if (!name.isEmpty() && named.isDir()) {
+            setDirectory(named.absoluteFilePath());
+            typed->clear();
+            return;
+        }
+        const QString ending = u'.' + defaultSuffix();
+        if (ending.size() > 1 && !name.isEmpty() && !name.endsWith(u'/') &&
+            !name.endsWith(ending, Qt::CaseInsensitive))
+            name += ending;
+        typed->setText(name);
         QFileDialog::accept();
     }
 };
