@@ -53,8 +53,9 @@ bool adoptable(const std::optional<Plan>& plan) { return plan && fitssheet(*plan
 const QString toolargeline = u"表示できる範囲を超えています"_s;
 
 // Inputs no budget can mend: a 商品代金 that is none or below the 頭金, or a
-// rate that is none, refuse the plan whatever the count or the price; the
-// main window's own message then says what to mend.
+// rate that is none, refuse the plan whatever the count; those and a count
+// that is none refuse it whatever the price. The main window's own message
+// then says what to mend.
 std::optional<QString> unmendable(const PlanInput& input, Settings settings,
                                   const PaymentTerms& terms) {
     const PlanResult result = computeplan(input, settings, terms);
@@ -64,6 +65,7 @@ std::optional<QString> unmendable(const PlanInput& input, Settings settings,
         case RejectReason::price:
         case RejectReason::downpay:
         case RejectReason::rate:
+        case RejectReason::count:
             return QString::fromStdString(refused->message);
         default:
             return std::nullopt;
@@ -164,15 +166,13 @@ QString BudgetWindow::countline() const {
 }
 
 // The price answer holds for the count typed in the main window, so it names
-// it; without a count no price can answer.
+// it.
 QString BudgetWindow::priceline() const {
     if (!highest) {
         PlanInput anyprice = typed;
         anyprice.price = std::max(typed.downpay, 0.0) + 1;
         if (const auto why = unmendable(anyprice, current, terms)) return *why;
-        return typed.count > 0
-                   ? u"%1回払いでこの予算に収まる商品代金はありません"_s.arg(typed.count)
-                   : u"この予算で収まる商品代金はありません"_s;
+        return u"%1回払いでこの予算に収まる商品代金はありません"_s.arg(typed.count);
     }
     if (!adoptable(highest)) return toolargeline;
     return u"最高の商品代金　%1（%2回払い、%3）"_s.arg(yentext(highest->input.price))
