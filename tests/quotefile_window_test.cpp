@@ -269,6 +269,9 @@ private slots:
         QTest::newRow("out of range")
             << u"payday.torvika"_s << changed(u"\"payday\": 27"_s, u"\"payday\": 32"_s)
             << u"項目「terms.payday」の値 32 は範囲外です（1～31）"_s;
+        QTest::newRow("inputs that do not calculate")
+            << u"rate.torvika"_s << changed(u"\"rate\": \"12.5\""_s, u"\"rate\": \"abc\""_s)
+            << u"項目「inputs」の値では計算できません（利率を正しく入力してください）"_s;
         QTest::newRow("larger than 1 MiB")
             << u"big.torvika"_s << fixturebytes() + QByteArray(maxquotefilesize, ' ')
             << u"ファイルが大きすぎます（見積ファイルは 1 MiB まで）"_s;
@@ -473,31 +476,35 @@ private slots:
         QCOMPARE(app->modals.messages(), QStringList());
     }
 
-    // A plan of the file's 比較表 under the file's own terms, adopted after
-    // the user changed one term, keeps none of the customer's terms for the
-    // next run: only what the adoption changes is kept.
+    // A plan of the file's 比較表 under the file's own terms (paid on the
+    // 10th, bonuses in 7月・12月), adopted after the user changed one term,
+    // keeps none of the customer's terms for the next run, and the user's
+    // own change stays kept.
     void adoptingAPlanUnderTheFilesTermsKeepsNoneOfThem_data() {
-        QTest::addColumn<bool>("firstmonth");
-        QTest::newRow("after a first month chosen") << true;
-        QTest::newRow("after another contract date") << false;
+        QTest::addColumn<QString>("term");
+        QTest::newRow("after a first month chosen") << u"monthstofirst"_s;
+        QTest::newRow("after another contract date") << u"contract"_s;
+        QTest::newRow("after another pay day") << u"payday"_s;
     }
     void adoptingAPlanUnderTheFilesTermsKeepsNoneOfThem() {
-        QFETCH(bool, firstmonth);
+        QFETCH(QString, term);
         SavedQuote quote = fixturequote();
-        const PaymentTerms plain = defaultterms(quote.terms.contract);
-        QVERIFY(quote.terms != plain);
+        quote.terms.payday = 10;
         quote.compare = {{quote.texts, quote.settings, quote.terms}};
         open(writequote(app->folder.filepath(u"plans.torvika"_s), quotefilebytes(quote)));
         PaymentTerms changed = quote.terms;
-        if (firstmonth)
-            changed.monthstofirst = 5;
+        PaymentTerms kept = defaultterms(quote.terms.contract);
+        if (term == u"monthstofirst"_s)
+            changed.monthstofirst = kept.monthstofirst = 5;
+        else if (term == u"payday"_s)
+            changed.payday = kept.payday = 15;
         else
             changed.contract.day = 20;
         app->window->applyterms(changed);
         auto* compared = app->window->findChild<CompareWindow*>();
         QTest::mouseClick(compared->findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
         QVERIFY(app->window->state().terms == quote.terms);
-        QVERIFY(rememberedterms(plain) == plain);
+        QVERIFY(rememberedterms(kept) == kept);
     }
 
     // A compared plan that does not calculate (a file edited by hand) is

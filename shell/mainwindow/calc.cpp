@@ -170,11 +170,14 @@ void MainWindow::adopttexts(const InputTexts& texts) {
 }
 
 // What the plan's terms change is kept for the next run, as お支払い条件's
-// OK keeps a change: a plan of a customer's file under the file's own terms
-// makes none of them the shop's. 元に戻す puts back those kept before.
+// OK keeps a change. Under a customer's file the change is from the file's
+// terms: a plan under them makes none of the customer's terms the shop's,
+// nor takes back one the user changed meanwhile. 元に戻す puts back the
+// terms kept before.
 void MainWindow::adoptsetup(const PlanSetup& setup) {
     const PlanSetup before = currentsetup();
-    const PaymentTerms tokeep = withchanges(keptterms, planstate.terms, setup.terms);
+    const PaymentTerms tokeep =
+        withchanges(keptterms, fileterms.value_or(planstate.terms), setup.terms);
     std::optional<PaymentTerms> keptbefore;
     if (tokeep != keptterms) keptbefore = keptterms;
     putsetup(setup);
@@ -235,6 +238,7 @@ void MainWindow::newform() {
     sheet->clear();
     forgetadoption();
     putineffect(ownsettings, newcontract());
+    fileterms.reset();
     setplan(std::nullopt);
     if (quotefields) quotefields->forgetcustomer();
     // The plans compared were the last customer's: kept, they would go into

@@ -185,6 +185,8 @@ private:
     // The terms as the per-user configuration last took them: a change it
     // could not take is written with the next one.
     PaymentTerms writtenterms;
+    // The terms the customer's file opened put in effect, until 新規作成.
+    std::optional<PaymentTerms> fileterms;
     InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
     std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
     // The terms kept for the next run that an adoption replaced.

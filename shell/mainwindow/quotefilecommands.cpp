@@ -38,10 +38,19 @@ std::variant<QByteArray, QString> filebytes(const QString& path) {
     return bytes;
 }
 
+// A quote this program saved always calculates; one edited by hand may not,
+// and is refused before it takes the window's place.
 std::variant<SavedQuote, QString> readquote(const QString& path) {
     const auto bytes = filebytes(path);
     if (const QString* reason = std::get_if<QString>(&bytes)) return *reason;
-    return readquotefile(std::get<QByteArray>(bytes));
+    auto read = readquotefile(std::get<QByteArray>(bytes));
+    if (const SavedQuote* quote = std::get_if<SavedQuote>(&read)) {
+        const PlanResult plan = computeplan(readinput(quote->texts), quote->settings, quote->terms);
+        if (const Rejection* refused = std::get_if<Rejection>(&plan))
+            return u"項目「inputs」の値では計算できません（%1）"_s.arg(
+                QString::fromStdString(refused->message));
+    }
+    return read;
 }
 
 // The time of saving with its offset from UTC, so that the file says when
@@ -76,6 +85,7 @@ void MainWindow::openquote(const QString& path) {
     }
     const SavedQuote& quote = std::get<SavedQuote>(read);
     putsetup({quote.texts, quote.settings, quote.terms});
+    fileterms = quote.terms;
     sheet->clear();
     forgetadoption();
     if (!quotefields) quotefields = new QuoteFieldsDialog(this);
