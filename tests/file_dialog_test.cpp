@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,10 @@ private slots:
             << QStringList{u"inner"_s, u"Mr. Smith"_s} << u"inner/Mr. Smith.torvika"_s << false;
         QTest::newRow("a folder with its slash, then a name")
             << QStringList{u"inner/"_s, u"plain"_s} << u"inner/plain.torvika"_s << false;
+        QTest::newRow("spaces round the name")
+            << QStringList{u"  plain "_s} << u"plain.torvika"_s << false;
+        QTest::newRow("a folder in the home folder, then a name")
+            << QStringList{u"~/deeper"_s, u"plain"_s} << u"inner/deeper/plain.torvika"_s << false;
         QTest::newRow("a file of the whole name")
             << QStringList{u"Mr. Smith"_s} << u"Mr. Smith.torvika"_s << true;
     }
@@ -107,7 +112,10 @@ private slots:
         QFETCH(QString, saved);
         QFETCH(bool, exists);
         const QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(u"inner"_s));
+        QVERIFY(QDir(folder.path()).mkpath(u"inner/deeper"_s));
+        const QByteArray home = qgetenv("HOME");
+        const auto backhome = qScopeGuard([&home] { qputenv("HOME", home); });
+        qputenv("HOME", QFile::encodeName(folder.filePath(u"inner"_s)));
         if (exists) {
             QFile old(folder.filePath(saved));
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -123,9 +131,12 @@ private slots:
                 asked = question->text().contains(saved.section(u'/', -1));
                 question->button(QMessageBox::Yes)->click();
             });
+            // Typed, then 保存 (or 開く, for a folder) pressed: Enter in the
+            // box may go to the completion list instead.
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
             for (const QString& text : typed) {
                 name->setText(text);
-                QTest::keyClick(name, Qt::Key_Return);
+                QTest::mouseClick(buttons->buttons().first(), Qt::LeftButton);
             }
         });
         const QString chosen =

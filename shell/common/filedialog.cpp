@@ -1,10 +1,13 @@
 #include "filedialog.h"
 
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
 
 namespace torvika {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,6 +24,12 @@ public:
     }
 };
 
+// 「~」 and 「~/…」 stand for the user's home folder, as the toolkit reads them.
+QString homeexpanded(const QString& name) {
+    if (name == u"~"_s || name.startsWith(u"~/"_s)) return QDir::homePath() + name.mid(1);
+    return name;
+}
+
 // What the toolkit does with a name typed for saving, mended: it adds the
 // kind's ending only to a name without a dot, so 「Mr. Smith」 would be saved
 // as no kind at all and not show under the filter it was saved with; and it
@@ -36,9 +45,10 @@ protected:
     void accept() override {
         auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (acceptMode() != AcceptSave || !typed) return QFileDialog::accept();
-        QString name = typed->text();
-        while (!name.isEmpty() && name.back().isSpace()) name.chop(1);
-        const QFileInfo named(directory(), name);
+        // Spaces round the name are none of it: after it they would come
+        // before the ending.
+        QString name = typed->text().trimmed();
+        const QFileInfo named(directory(), homeexpanded(name));
         if (!name.isEmpty() && named.isDir()) {
             setDirectory(named.absoluteFilePath());
             typed->clear();
