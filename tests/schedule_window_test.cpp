@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -254,6 +255,26 @@ private slots:
             cells << line->model()->index(0, c).data().toString();
         QCOMPARE(cells, totals);
         QCOMPARE(table()->model()->rowCount(), 12);
+    }
+
+    // The 合計 line's columns stay under the table's when a shorter plan takes
+    // the table's scroll bar away, and the columns widen.
+    void theTotalsLineKeepsToTheColumns() {
+        QStringList inputs = fixture;
+        inputs[4] = u"60"_s;
+        app->calculate(inputs);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        QVERIFY(table()->verticalScrollBar()->isVisible());
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->field(inputnames[4])->setText(u"3"_s);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_A, Qt::ControlModifier);
+        auto* line = schedule()->findChild<QTableView*>(u"合計行"_s);
+        QTRY_VERIFY(!table()->verticalScrollBar()->isVisible());
+        const QHeaderView* columns = table()->horizontalHeader();
+        for (int c = 0; c < columns->count(); ++c)
+            QTRY_COMPARE(line->horizontalHeader()->sectionPosition(c), columns->sectionPosition(c));
     }
 
     // Amounts as long as the sheet shows whole are whole in every column and

@@ -23,6 +23,15 @@ FooterRow::FooterRow(QTableView* above, QAbstractItemModel* model)
             &FooterRow::followwidths);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+    // Stretched to a wider view when its scroll bar goes, the table's columns
+    // change without a word of each; the row follows once they have.
+    table->viewport()->installEventFilter(this);
+}
+
+bool FooterRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &FooterRow::followwidths, Qt::QueuedConnection);
+    return QTableView::eventFilter(watched, event);
 }
 
 void FooterRow::resizeEvent(QResizeEvent* event) {
