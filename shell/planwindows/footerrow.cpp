@@ -7,7 +7,7 @@
 namespace torvika {
 
 FooterRow::FooterRow(QTableView* above, QAbstractItemModel* model)
-    : QTableView(above->parentWidget()), table(above) {
+    : QTableView(above->parentWidget()), table(above), tableport(above->viewport()) {
     setModel(model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -25,11 +25,13 @@ FooterRow::FooterRow(QTableView* above, QAbstractItemModel* model)
             &QScrollBar::setValue);
     // Stretched to a wider view when its scroll bar goes, the table's columns
     // change without a word of each; the row follows once they have.
-    table->viewport()->installEventFilter(this);
+    tableport->installEventFilter(this);
 }
 
+// Compared by the pointer kept: the table, being destroyed, sends its
+// viewport's last events when it is no table any more.
 bool FooterRow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == tableport)
         QMetaObject::invokeMethod(this, &FooterRow::followwidths, Qt::QueuedConnection);
     return QTableView::eventFilter(watched, event);
 }

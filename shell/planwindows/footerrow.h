@@ -22,6 +22,7 @@ private:
     void followwidths();
 
     QTableView* table;
+    QWidget* tableport;  // the table's viewport, whose size this row follows
 };
 
 }  // namespace torvika
