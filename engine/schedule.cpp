@@ -86,6 +86,10 @@ void setbalances(std::vector<ScheduleRow>& rows) {
 
 }  // namespace
 
+double bonusat(const Plan& p, int k) {
+    return p.bonuscount > 0 && bonuspayment(p.terms, k) ? p.input.bonusadd : 0;
+}
+
 std::vector<ScheduleRow> computeschedule(const Plan& p) {
     const std::vector<double> shares = feeshares(p);
     std::vector<ScheduleRow> rows(shares.size());
@@ -93,7 +97,7 @@ std::vector<ScheduleRow> computeschedule(const Plan& p) {
         ScheduleRow& row = rows[i];
         row.number = static_cast<int>(i) + 1;
         row.installment = i == 0 ? p.first : p.later;
-        row.bonus = p.bonuscount > 0 && bonuspayment(p.terms, row.number) ? p.input.bonusadd : 0;
+        row.bonus = bonusat(p, row.number);
         row.payment = row.installment + row.bonus;
         row.fee = shares[i];
     }

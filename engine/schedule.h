@@ -25,4 +25,8 @@ struct ScheduleRow {
 // its payment, and both balances fall to 0 with the last payment.
 std::vector<ScheduleRow> computeschedule(const Plan& plan);
 
+// The bonus addition payment k (from 1) carries: the addition where the terms
+// put a bonus, 0 elsewhere.
+double bonusat(const Plan& plan, int k);
+
 }  // namespace torvika

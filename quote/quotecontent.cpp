@@ -1,10 +1,10 @@
 #include "quotecontent.h"
 
-#include "bonusrule.h"
 #include "figures.h"
 #include "ratenote.h"
 #include "rates.h"
 #include "render.h"
+#include "schedule.h"
 #include "scheduletext.h"
 
 namespace torvika {
@@ -61,9 +61,9 @@ std::vector<QuoteLine> figurelines(const Plan& plan) {
 // as the schedule's first row does, and says so beside the sheet's １回目.
 QString firstpayment(const Plan& plan) {
     const QString due = text(torvika::datetext(duedate(plan.terms, 1)));
-    if (plan.bonuscount > 0 && plan.input.bonusadd > 0 && bonuspayment(plan.terms, 1))
-        return u"%1 %2円（ボーナス加算 %3円を含む）"_s.arg(
-            due, yen(plan.first + plan.input.bonusadd), yen(plan.input.bonusadd));
+    if (const double bonus = bonusat(plan, 1); bonus > 0)
+        return u"%1 %2円（ボーナス加算 %3円を含む）"_s.arg(due, yen(plan.first + bonus),
+                                                           yen(bonus));
     return u"%1 %2円"_s.arg(due, yen(plan.first));
 }
 

@@ -12,7 +12,7 @@
 #include "parsenum.h"
 #include "planline.h"
 #include "render.h"
-#include "spoken.h"
+#include "windowbutton.h"
 
 namespace torvika {
 
@@ -25,16 +25,6 @@ namespace {
 QString payments(const Plan& plan) {
     if (plan.input.count <= 1) return u"1回目 %1"_s.arg(yentext(plan.first));
     return u"1回目 %1、2回目以降 %2"_s.arg(yentext(plan.first), yentext(plan.later));
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& name) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(spoken(caption));
-    // Enter presses the button that has the keyboard, as Space does; outside
-    // a dialog Qt would leave Enter unanswered.
-    b->setAutoDefault(true);
-    return b;
 }
 
 // A long answer takes a second line rather than widening the window.
@@ -79,9 +69,9 @@ BudgetWindow::BudgetWindow(QWidget* parent)
       noplan(new QLabel(noplanline(), this)),
       budget(new QLineEdit(this)),
       countanswer(answerline(this, u"最少回数"_s)),
-      usecount(button(this, u"この回数で計算(&N)"_s, u"この回数で計算"_s)),
+      usecount(windowbutton(u"この回数で計算(&N)"_s, u"この回数で計算"_s, this)),
       priceanswer(answerline(this, u"最高代金"_s)),
-      useprice(button(this, u"この代金で計算(&P)"_s, u"この代金で計算"_s)) {
+      useprice(windowbutton(u"この代金で計算(&P)"_s, u"この代金で計算"_s, this)) {
     setObjectName(u"予算から計算"_s);
     setWindowTitle(u"予算から計算"_s);
 

@@ -19,33 +19,21 @@
 #include "figureroom.h"
 #include "planwindow.h"
 #include "savebytes.h"
-#include "spoken.h"
+#include "windowbutton.h"
 
 namespace torvika {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Enter presses the button that has the keyboard, as Space does; outside a
-// dialog Qt would leave Enter unanswered.
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(spoken(caption));
-    b->setAutoDefault(true);
-    return b;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CompareWindow::CompareWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       model(new CompareModel(this)),
       view(new QTableView(this)),
-      save(button(u"CSV保存(&S)..."_s, u"CSV保存"_s, this)),
-      print(button(u"印刷(&P)..."_s, u"印刷"_s, this)),
-      pdf(button(u"PDFに保存(&D)..."_s, u"PDFに保存"_s, this)) {
+      save(windowbutton(u"CSV保存(&S)..."_s, u"CSV保存"_s, this)),
+      print(windowbutton(u"印刷(&P)..."_s, u"印刷"_s, this)),
+      pdf(windowbutton(u"PDFに保存(&D)..."_s, u"PDFに保存"_s, this)) {
     setObjectName(u"比較表"_s);
     setWindowTitle(u"比較表"_s);
     view->setObjectName(u"比較"_s);
@@ -139,8 +127,9 @@ void CompareWindow::putbuttons() {
     QWidget* previous = view;
     for (int column = 0; column < model->columnCount(); ++column) {
         auto* cell = new QWidget;
-        auto* adoptbutton = button(u"この案で計算"_s, u"この案で計算_%1"_s.arg(column + 1), cell);
-        auto* removebutton = button(u"削除"_s, u"削除_%1"_s.arg(column + 1), cell);
+        auto* adoptbutton =
+            windowbutton(u"この案で計算"_s, u"この案で計算_%1"_s.arg(column + 1), cell);
+        auto* removebutton = windowbutton(u"削除"_s, u"削除_%1"_s.arg(column + 1), cell);
         adoptbutton->setAccessibleName(u"案%1 この案で計算"_s.arg(column + 1));
         removebutton->setAccessibleName(u"案%1 削除"_s.arg(column + 1));
         connect(adoptbutton, &QPushButton::clicked, this, [this, column] { adopt(column); });

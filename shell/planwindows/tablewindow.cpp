@@ -8,7 +8,7 @@
 #include "planline.h"
 #include "rowtable.h"
 #include "savebytes.h"
-#include "spoken.h"
+#include "windowbutton.h"
 
 namespace torvika {
 
@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& tablename)
     : PlanWindow(parent),
       summary(new QLabel(this)),
-      save(new QPushButton(u"CSV保存(&S)..."_s, this)),
+      save(windowbutton(u"CSV保存(&S)..."_s, u"CSV保存"_s, this)),
       view(new RowTable(this)) {
     setObjectName(title);
     setWindowTitle(title);
@@ -27,11 +27,6 @@ TableWindow::TableWindow(QWidget* parent, const QString& title, const QString& t
     // figure of hundreds of digits, which cannot wrap, is cut at the edge.
     summary->setWordWrap(true);
     summary->setMinimumWidth(1);
-    save->setObjectName(u"CSV保存"_s);
-    // Enter presses the button that has the keyboard, as Space does; outside
-    // a dialog Qt would leave Enter unanswered.
-    save->setAutoDefault(true);
-    save->setAccessibleName(spoken(save->text()));
     view->setObjectName(tablename);
     view->setAccessibleName(title);
     connect(save, &QPushButton::clicked, this, &TableWindow::savecsv);
