@@ -366,6 +366,106 @@ private slots:
         QCOMPARE(recentquotes().first(), paths[3]);
     }
 
+    // Only a change the file would hold is asked about before the quote gives
+    // way: typing not calculated, or saving the change, leaves nothing to ask.
+    void onlyAChangeTheFileWouldHoldIsAskedAbout_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("none") << u"none"_s << false;
+        QTest::addRow("count calculated") << u"count"_s << true;
+        QTest::addRow("count typed only") << u"typed"_s << false;
+        QTest::addRow("count refused") << u"refused"_s << false;
+        QTest::addRow("pay day") << u"terms"_s << true;
+        QTest::addRow("settings") << u"settings"_s << true;
+        QTest::addRow("担当者") << u"fields"_s << true;
+        QTest::addRow("plan compared") << u"compare"_s << true;
+        QTest::addRow("count calculated and saved") << u"saved"_s << false;
+    }
+
+    void onlyAChangeTheFileWouldHoldIsAskedAbout() {
+        QFETCH(QString, change);
+        QFETCH(bool, asked);
+        const QString path = writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes());
+        open(path);
+        QLineEdit* count = app->field(inputnames[4]);
+        if (change == u"count"_s || change == u"typed"_s || change == u"saved"_s ||
+            change == u"refused"_s) {
+            count->setText(change == u"refused"_s ? u"0"_s : u"36"_s);
+            if (change != u"typed"_s) QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+            if (change == u"saved"_s) save(path);
+        } else if (change == u"terms"_s) {
+            interms(*app, [](QDialog*) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+        } else if (change == u"settings"_s) {
+            app->window->applysettings({1, 2});
+        } else if (change == u"fields"_s) {
+            app->modals.quotefields = [](QDialog* dialog) {
+                dialog->findChild<QLineEdit*>(u"担当者"_s)->setText(u"鈴木"_s);
+                dialog->accept();
+            };
+            app->modals.savepath = app->folder.filepath(u"yamada.pdf"_s);
+            app->window->findChild<QAction*>(u"mnupdf"_s)->trigger();
+        } else if (change == u"compare"_s) {
+            QTest::keyClick(count, Qt::Key_K, Qt::ControlModifier);
+        }
+        (void)QTest::qWaitForWindowActive(app->window.get());
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        QCOMPARE(app->modals.questions,
+                 asked ? QStringList{u"yamada.torvika への変更を保存しますか？"_s} : QStringList());
+        QCOMPARE(app->window->windowTitle(), u"Torvika Ver2.00"_s);
+    }
+
+    // 保存 writes the change over the file and goes on; 保存しない goes on
+    // and leaves the file as it was; キャンセル keeps the window as it is,
+    // asks for no file to open and opens none.
+    void theAnswerDecidesWhereTheChangeGoes_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("countinfile");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("保存, 新規作成")
+            << int(QMessageBox::Save) << u"new"_s << u"36"_s << u"Torvika Ver2.00"_s;
+        QTest::addRow("保存しない, a recent quote")
+            << int(QMessageBox::Discard) << u"recent"_s << u"24"_s << u"Torvika - yamada"_s;
+        QTest::addRow("キャンセル, 見積を開く")
+            << int(QMessageBox::Cancel) << u"open"_s << u"24"_s << u"Torvika - yamada"_s;
+        QTest::addRow("キャンセル, a recent quote")
+            << int(QMessageBox::Cancel) << u"recent"_s << u"24"_s << u"Torvika - yamada"_s;
+    }
+
+    void theAnswerDecidesWhereTheChangeGoes() {
+        QFETCH(int, answer);
+        QFETCH(QString, command);
+        QFETCH(QString, countinfile);
+        QFETCH(QString, title);
+        const QString path = writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes());
+        open(path);
+        QLineEdit* count = app->field(inputnames[4]);
+        count->setText(u"36"_s);
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        app->modals.answer = QMessageBox::StandardButton(answer);
+        const int dialogs = app->modals.savedialogs;
+        if (command == u"new"_s)
+            QTest::keyClick(filemenu(), Qt::Key_N);
+        else if (command == u"open"_s)
+            open(path);
+        else
+            openrecent(Qt::Key_1);
+        (void)QTest::qWaitForWindowActive(app->window.get());
+
+        QCOMPARE(app->modals.questions, QStringList{u"yamada.torvika への変更を保存しますか？"_s});
+        const auto read = readquotefile(QByteArray::fromStdString(readfile(path.toStdString())));
+        QCOMPARE(QString::fromStdString(std::get<SavedQuote>(read).texts[4]), countinfile);
+        QCOMPARE(app->window->windowTitle(), title);
+        const bool kept = answer == QMessageBox::Cancel;
+        QCOMPARE(count->text(), kept ? u"36"_s : command == u"new"_s ? u""_s : u"24"_s);
+        QCOMPARE(app->modals.savedialogs, dialogs);
+        QCOMPARE(app->modals.messages(), QStringList());
+    }
+
     // The quote opens and saves whether or not the list of recent files can
     // be kept; the user learns that the next run will not offer it.
     void aRecentListThatCannotBeKeptIsTold() {

@@ -214,6 +214,11 @@ private:
         // Whatever a file dialog saves or opens is one of these.
         app.modals.savepath =
             app.folder.filepath(clerk.chance(0.5) ? u"見積.torvika"_s : u"壊れた見積.torvika"_s);
+        // And a quote changed since it was opened or saved is saved, let go
+        // or kept, as the clerk answers.
+        static const QMessageBox::StandardButton answers[] = {
+            QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+        app.modals.answer = answers[clerk.below(3)];
         const int kind = clerk.below(13);
         if (kind < 3) {
             clerk.usesome(&main);

@@ -34,6 +34,11 @@ Modals::Modals() {
                 yes->click();
                 return;
             }
+            if (!box->button(QMessageBox::Ok)) {
+                questions << box->text();
+                box->button(answer)->click();
+                return;
+            }
             shown.push_back({box->text(), box->windowTitle(), box->icon(), box->buttons().size()});
             box->button(QMessageBox::Ok)->click();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {

@@ -38,6 +38,10 @@ public:
     QStringList messages() const;
 
     std::vector<Shown> shown;
+    // A question of the program's own (whether to save changes) is read into
+    // questions and answered with the button answer.
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
     QString savepath;
     int savedialogs = 0;
     QStringList dialogfolders;  // the folder each file dialog opened in

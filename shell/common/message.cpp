@@ -42,6 +42,22 @@ void showmessage(QWidget* parent, const QString& text) {
     parent->activateWindow();
 }
 
+ChangesAnswer askaboutchanges(QWidget* parent, const QString& filename) {
+    QMessageBox box(QMessageBox::NoIcon, u"Torvika"_s,
+                    u"%1 への変更を保存しますか？"_s.arg(filename),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(u"保存(&S)"_s);
+    box.button(QMessageBox::Discard)->setText(u"保存しない(&N)"_s);
+    box.button(QMessageBox::Cancel)->setText(u"キャンセル"_s);
+    box.setDefaultButton(QMessageBox::Save);
+    keeptitleroom(box);
+    const int answer = box.exec();
+    parent->activateWindow();
+    if (answer == QMessageBox::Save) return ChangesAnswer::save;
+    return answer == QMessageBox::Discard ? ChangesAnswer::letgo : ChangesAnswer::keep;
+}
+
 QString notsaved(const QString& name, const SaveError& error) {
     return u"%1 を保存できませんでした\n%2"_s.arg(name, QString::fromLocal8Bit(error.text));
 }

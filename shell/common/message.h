@@ -11,6 +11,11 @@ struct SaveError;
 // title: the one way the program tells the user something.
 void showmessage(QWidget* parent, const QString& text);
 
+// What the user says to changes a file does not hold yet: save them, let them
+// go, or keep them in the window (キャンセル, also Esc).
+enum class ChangesAnswer { save, letgo, keep };
+ChangesAnswer askaboutchanges(QWidget* parent, const QString& filename);
+
 // The message for a file that could not be written: its name, and the
 // system's reason on the next line.
 QString notsaved(const QString& name, const SaveError& error);

@@ -244,7 +244,7 @@ void MainWindow::newform() {
     // The plans compared were the last customer's: kept, they would go into
     // the next customer's file.
     if (comparewindow) comparewindow->setsetups({});
-    showtitle({});
+    showfile({});
     inputs->field(Input::price)->setFocus(Qt::OtherFocusReason);  // the next price goes here
 }
 

@@ -135,7 +135,9 @@ void MainWindow::buildmenus() {
     help->addAction(commands.about);
 }
 
-void MainWindow::mnusinki_Click() { newform(); }
+void MainWindow::mnusinki_Click() {
+    if (quotemaygo()) newform();
+}
 
 void MainWindow::mnusettei_Click() {
     runstatusdialog(this, planstate.settings,

@@ -67,7 +67,7 @@ MainWindow::MainWindow(Settings settings, QWidget* parent)
       keptterms(planstate.terms),
       writtenterms(keptterms) {
     setObjectName(u"main"_s);
-    showtitle({});
+    showfile({});
     // Fixed single border: can be minimised and closed, never maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -170,9 +170,21 @@ private:
     // Tells the user when the list of recent files could not be kept.
     void recentlistkept(bool kept);
     void openrecent(const QString& path);
-    // 「Torvika - {name}」 while a customer's file is in the window; the
-    // program's own title without one.
-    void showtitle(const QString& quotepath);
+    // The customer's file now in the window, or none: its name in the title
+    // (「Torvika - {name}」, the program's own title without one) and what it
+    // holds, against which a change is noticed.
+    void showfile(const QString& path);
+    // The window's quote as its file would hold it, but for the time of
+    // saving.
+    QByteArray filecontent() const;
+    // The bytes of the window's quote, or nothing when it cannot be saved
+    // (the user is told why).
+    std::optional<QByteArray> quotebytes();
+    bool savequoteto(const QString& path);
+    // Whether the quote in the window may give way to another or to an empty
+    // window: a customer's file changed since it was opened or saved is
+    // saved or let go, as the user says.
+    bool quotemaygo();
     void settaborder();
     void fitwindow();
 
@@ -187,7 +199,9 @@ private:
     PaymentTerms writtenterms;
     // The terms the customer's file opened put in effect, until 新規作成.
     std::optional<PaymentTerms> fileterms;
-    InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
+    QString quotepath;        // the customer's file in the window, if any
+    QByteArray filedcontent;  // its quote as last opened or saved (filecontent)
+    InputTexts plantexts;     // the inputs as typed when the plan on the sheet was calculated
     std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
     // The terms kept for the next run that an adoption replaced.
     std::optional<PaymentTerms> keptbeforeadoption;

@@ -13,6 +13,7 @@
 #include "quotefile.h"
 #include "recentquotes.h"
 #include "rememberedfields.h"
+#include "replacefile.h"
 #include "resultsheet.h"
 #include "savebytes.h"
 
@@ -63,6 +64,7 @@ QDateTime now() {
 }  // namespace
 
 void MainWindow::mnuhiraku_Click() {
+    if (!quotemaygo()) return;
     const QString path =
         choosefile(this, QFileDialog::AcceptOpen, u"見積を開く"_s, quotefolder(), quotefilter);
     // The keyboard comes back to the window, also where no window manager
@@ -90,10 +92,12 @@ void MainWindow::openquote(const QString& path) {
     forgetadoption();
     if (!quotefields) quotefields = new QuoteFieldsDialog(this);
     quotefields->takefields(quote.fields);
-    showtitle(path);
     calc(0);
     if (planstate.plan) comparefigures(quote);
     takecomparison(quote.compare);
+    // As the window shows it: figures of today's rules, plans that do not
+    // calculate left out.
+    showfile(path);
     recentlistkept(rememberrecent(path));
 }
 
@@ -116,22 +120,64 @@ void MainWindow::takecomparison(const std::vector<PlanSetup>& setups) {
 // The quote as typed and as the sheet shows it. Without a plan there is no
 // quote to keep: the user is told, as for printing.
 void MainWindow::savequotefile() {
-    if (!needplan()) return;
-    const SavedQuote quote = quotetosave();
-    const QByteArray bytes = quotefilebytes(quote);
+    const auto bytes = quotebytes();
+    if (!bytes) return;
+    const QString suggested =
+        QDir(quotefolder()).filePath(quotefilename(currentfields().customer, QDate::currentDate()));
+    const QString path = savebytes(this, u"見積を保存"_s, suggested, quotefilter,
+                                   [&bytes] { return bytes->toStdString(); });
+    if (path.isEmpty()) return;
+    showfile(path);
+    recentlistkept(rememberrecent(path));
+}
+
+std::optional<QByteArray> MainWindow::quotebytes() {
+    if (!needplan()) return std::nullopt;
+    QByteArray bytes = quotefilebytes(quotetosave());
     // Only input texts thousands of characters long make a quote larger than
     // a file can be and still open.
     if (bytes.size() > maxquotefilesize) {
         showmessage(u"見積を保存できませんでした\n%1"_s.arg(toolargequote()));
-        return;
+        return std::nullopt;
     }
-    const QString suggested =
-        QDir(quotefolder()).filePath(quotefilename(quote.fields.customer, QDate::currentDate()));
-    const QString path = savebytes(this, u"見積を保存"_s, suggested, quotefilter,
-                                   [&bytes] { return bytes.toStdString(); });
-    if (path.isEmpty()) return;
-    showtitle(path);
+    return bytes;
+}
+
+// Over the file the quote came from, without a dialog: the user asked to
+// keep the changes there.
+bool MainWindow::savequoteto(const QString& path) {
+    const auto bytes = quotebytes();
+    if (!bytes) return false;
+    if (const auto error =
+            replacefile(QFile::encodeName(path).toStdString(), bytes->toStdString())) {
+        showmessage(notsaved(QFileInfo(path).fileName(), *error));
+        return false;
+    }
+    showfile(path);
     recentlistkept(rememberrecent(path));
+    return true;
+}
+
+// A customer who comes back for a quote must find what they were last shown.
+// Without a plan there is no quote the window could save instead.
+bool MainWindow::quotemaygo() {
+    if (quotepath.isEmpty() || !planstate.plan || filecontent() == filedcontent) return true;
+    switch (askaboutchanges(this, QFileInfo(quotepath).fileName())) {
+        case ChangesAnswer::save:
+            return savequoteto(quotepath);
+        case ChangesAnswer::letgo:
+            return true;
+        case ChangesAnswer::keep:
+            break;
+    }
+    return false;
+}
+
+QByteArray MainWindow::filecontent() const {
+    if (!planstate.plan) return {};
+    SavedQuote quote = quotetosave();
+    quote.saved = {};
+    return quotefilebytes(quote);
 }
 
 // The file serves this run whether or not the list can be kept; the user
@@ -188,7 +234,7 @@ void MainWindow::fillrecent() {
 
 void MainWindow::openrecent(const QString& path) {
     if (QFileInfo::exists(path)) {
-        openquote(path);
+        if (quotemaygo()) openquote(path);
         return;
     }
     const bool kept = forgetrecent(path);
@@ -197,9 +243,11 @@ void MainWindow::openrecent(const QString& path) {
     recentlistkept(kept);
 }
 
-void MainWindow::showtitle(const QString& quotepath) {
-    setWindowTitle(quotepath.isEmpty() ? u"Torvika Ver2.00"_s
-                                       : u"Torvika - "_s + QFileInfo(quotepath).completeBaseName());
+void MainWindow::showfile(const QString& path) {
+    quotepath = path;
+    filedcontent = filecontent();
+    setWindowTitle(path.isEmpty() ? u"Torvika Ver2.00"_s
+                                  : u"Torvika - "_s + QFileInfo(path).completeBaseName());
 }
 
 }  // namespace torvika
