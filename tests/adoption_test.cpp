@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "mainwindow.h"
+#include "plan.h"
 #include "shell_testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -114,6 +115,65 @@ private slots:
         QCOMPARE(app->window->state().plan->input.count, 24);
         QVERIFY(!app->window->findChild<QAction*>(u"mnumodosu"_s)->isEnabled());
         QVERIFY(app->modals.shown.empty());
+    }
+
+    // Inputs typed since the last calculation come back as typed, right or
+    // not, beside the plan the sheet showed, dimmed or not, or beside no
+    // plan: 元に戻す calculates nothing and has nothing to refuse.
+    void ctrlZPutsBackInputsNotCalculated_data() {
+        QTest::addColumn<Adopt>("before");
+        QTest::addColumn<Adopt>("adopt");
+        const Adopt quickrow = [](MainWindow& w) {
+            w.findChild<QAction*>(u"mnuhayamihyou"_s)->trigger();
+            auto* table = w.findChild<QWidget*>(u"回数別早見表"_s)->findChild<QTableView*>();
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Return);
+        };
+        const auto typed = [](int input, const QString& text, bool calculate) {
+            return [input, text, calculate](MainWindow& w) {
+                auto* field = w.findChild<QLineEdit*>(inputnames[input]);
+                field->setText(text);
+                if (calculate) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            };
+        };
+        QTest::newRow("a rate typed wrong, 早見表") << Adopt(typed(3, u"abc"_s, false)) << quickrow;
+        QTest::newRow("a count typed, 早見表") << Adopt(typed(4, u"36"_s, false)) << quickrow;
+        QTest::newRow("no plan yet, 予算から計算") << Adopt([](MainWindow& w) {
+            w.findChild<QAction*>(u"mnusinki"_s)->trigger();
+            for (int i : {0, 1, 3}) w.findChild<QLineEdit*>(inputnames[i])->setText(quote[i]);
+        }) << Adopt([](MainWindow& w) { usebudget(w, u"この回数で計算"_s); });
+        QTest::newRow("a plan refused, 比較表") << Adopt([typed](MainWindow& w) {
+            QTest::keyClick(w.findChild<QLineEdit*>(inputnames[0]), Qt::Key_K, Qt::ControlModifier);
+            w.activateWindow();
+            (void)QTest::qWaitForWindowActive(&w);
+            typed(3, u"abc"_s, true)(w);
+        }) << Adopt([](MainWindow& w) {
+            QTest::mouseClick(w.findChild<QPushButton*>(u"この案で計算_1"_s), Qt::LeftButton);
+        });
+    }
+
+    void ctrlZPutsBackInputsNotCalculated() {
+        QFETCH(Adopt, before);
+        QFETCH(Adopt, adopt);
+        app->calculate(quote);
+        before(*app->window);
+        const QStringList typed = inputs();
+        const QStringList shown = sheet();
+        const std::optional<Plan> plan = app->window->state().plan;
+        auto* box = app->field(u"分割手数料結果"_s);
+        const QColor colour = box->palette().color(QPalette::Active, QPalette::Text);
+        const std::size_t messages = app->modals.shown.size();
+        adopt(*app->window);
+        QVERIFY(inputs() != typed);
+
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        undo(u"頭金_t"_s);
+        QCOMPARE(inputs(), typed);
+        QCOMPARE(sheet(), shown);
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), colour);
+        QVERIFY(app->window->state().plan == plan);
+        QCOMPARE(app->modals.shown.size(), messages);
     }
 
     // The settings or the terms confirmed after adopting are the user's own,

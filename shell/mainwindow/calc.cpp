@@ -159,7 +159,7 @@ void MainWindow::calculatecount(int count) {
 // Every window that answers with inputs comes this way, so an adopted
 // answer can always be taken back.
 void MainWindow::adopttexts(const InputTexts& texts) {
-    const PlanSetup before = currentsetup();
+    const BeforeAdoption before = currentwindow();
     inputs->settexts(texts);
     calc(0);
     beforeadoption = before;
@@ -175,7 +175,7 @@ void MainWindow::adopttexts(const InputTexts& texts) {
 // nor takes back one the user changed meanwhile. 元に戻す puts back the
 // terms kept before.
 void MainWindow::adoptsetup(const PlanSetup& setup) {
-    const PlanSetup before = currentsetup();
+    const BeforeAdoption before = currentwindow();
     const PaymentTerms tokeep =
         withchanges(keptterms, fileterms.value_or(planstate.terms), setup.terms);
     std::optional<PaymentTerms> keptbefore;
@@ -186,6 +186,10 @@ void MainWindow::adoptsetup(const PlanSetup& setup) {
     beforeadoption = before;
     keptbeforeadoption = keptbefore;
     commands.modosu->setEnabled(true);
+}
+
+MainWindow::BeforeAdoption MainWindow::currentwindow() const {
+    return {currentsetup(), planstate.plan, plantexts, sheet->look()};
 }
 
 PlanSetup MainWindow::currentsetup() const {
@@ -215,12 +219,17 @@ void MainWindow::putineffect(Settings settings, const PaymentTerms& terms) {
 // An adopted plan of the 比較表 also brought its settings and terms; they go
 // back with the inputs. The terms in effect before may have been a customer's
 // file's, for this window only: the next run gets back the terms it had.
+// Nothing is calculated: inputs typed since the last calculation, perhaps
+// not yet right, come back as typed beside the plan the sheet showed.
 void MainWindow::undoadoption() {
     if (!beforeadoption) return;
-    putsetup(*beforeadoption);
+    const BeforeAdoption before = *beforeadoption;
+    putsetup(before.setup);
     if (keptbeforeadoption) keepterms(*keptbeforeadoption);
     forgetadoption();
-    calc(0);
+    plantexts = before.plantexts;
+    sheet->showlook(before.sheet);
+    setplan(before.plan);
 }
 
 // Once the user types, the inputs are theirs again and Ctrl+Z is the

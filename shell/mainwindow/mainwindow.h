@@ -4,6 +4,7 @@
 
 #include "plansetup.h"
 #include "planstate.h"
+#include "resultsheet.h"
 
 class QAction;
 class QLabel;
@@ -16,7 +17,6 @@ class CompareWindow;
 class InputArea;
 class PlanWindow;
 class QuoteFieldsDialog;
-class ResultSheet;
 struct QuoteContent;
 struct QuoteFields;
 struct SavedQuote;
@@ -113,6 +113,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window as it was before an answer was adopted, which 元に戻す puts
+    // back: the inputs as typed, and the plan on the sheet (or none) with its
+    // inputs and figures as shown, calculated or not since.
+    struct BeforeAdoption {
+        PlanSetup setup;
+        std::optional<Plan> plan;
+        InputTexts plantexts;
+        ResultSheet::Look sheet;
+    };
+
     void buildmenus();
     void buildstatusbar();
     void enterkeys();
@@ -135,6 +145,7 @@ private:
     // Puts a plan of the 比較表 into the main window, its inputs, settings
     // and terms, and calculates; 元に戻す takes it back.
     void adoptsetup(const PlanSetup& setup);
+    BeforeAdoption currentwindow() const;
     PlanSetup currentsetup() const;
     PlanSetup plansetup() const;
     void putsetup(const PlanSetup& setup);
@@ -202,7 +213,7 @@ private:
     QString quotepath;        // the customer's file in the window, if any
     QByteArray filedcontent;  // its quote as last opened or saved (filecontent)
     InputTexts plantexts;     // the inputs as typed when the plan on the sheet was calculated
-    std::optional<PlanSetup> beforeadoption;  // what 元に戻す puts back
+    std::optional<BeforeAdoption> beforeadoption;
     // The terms kept for the next run that an adoption replaced.
     std::optional<PaymentTerms> keptbeforeadoption;
     InputArea* inputs = nullptr;

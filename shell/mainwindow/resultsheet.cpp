@@ -151,14 +151,21 @@ ResultSheet::ResultSheet(QWidget* parent) : QGroupBox(u"計算結果"_s, parent)
     firstcount(this, boxes[figureindex(FigureId::latercount)]);
 }
 
-void ResultSheet::showplan(const Plan& plan) {
-    const SheetTexts texts = sheettexts(plan);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        boxes[i]->setText(QString::fromStdString(texts[i]));
-    settextcolour(false);
-}
+void ResultSheet::showplan(const Plan& plan) { showlook({sheettexts(plan), false}); }
 
 void ResultSheet::dim() { settextcolour(true); }
+
+ResultSheet::Look ResultSheet::look() const {
+    Look look{{}, dimmed};
+    for (std::size_t i = 0; i < boxes.size(); ++i) look.texts[i] = boxes[i]->text().toStdString();
+    return look;
+}
+
+void ResultSheet::showlook(const Look& look) {
+    for (std::size_t i = 0; i < look.texts.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(look.texts[i]));
+    settextcolour(look.dimmed);
+}
 
 void ResultSheet::clear() {
     for (auto* field : boxes) field->clear();
@@ -167,12 +174,13 @@ void ResultSheet::clear() {
 
 // Each box keeps a palette of its own (the figures inside captions have a
 // clear background), so only its text colour is set.
-void ResultSheet::settextcolour(bool dimmed) {
+void ResultSheet::settextcolour(bool dim) {
+    dimmed = dim;
     for (auto* field : boxes) {
         QPalette shown = field->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive})
             shown.setColor(group, QPalette::Text,
-                           palette().color(dimmed ? QPalette::Disabled : group, QPalette::Text));
+                           palette().color(dim ? QPalette::Disabled : group, QPalette::Text));
         field->setPalette(shown);
     }
 }

@@ -21,6 +21,13 @@ public:
     // longer answer the inputs. The next plan or clear() shows them as usual.
     void dim();
     void clear();
+    // What the sheet shows, to be shown again just as it was.
+    struct Look {
+        SheetTexts texts;
+        bool dimmed = false;
+    };
+    Look look() const;
+    void showlook(const Look& look);
 
     // The boxes in reading order, left column first, which is the Tab order.
     const std::vector<QLineEdit*>& taborder() const { return reading; }
@@ -31,6 +38,7 @@ private:
     void settextcolour(bool dimmed);
 
     std::array<QLineEdit*, planfigures.size()> boxes{};
+    bool dimmed = false;
     std::vector<QLineEdit*> reading;
     std::vector<FigureId> figures;
 };
