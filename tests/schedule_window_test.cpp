@@ -111,6 +111,12 @@ private slots:
         QCOMPARE(csv.readAll(), QByteArray(fixturecsv));
         QVERIFY(!QFile::exists(u"calc.txt"_s));
 
+        // Nothing chosen: the clipboard keeps what the user copied before.
+        QApplication::clipboard()->setText(u"before"_s);
+        table()->clearSelection();
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), u"before"_s);
+
         // Rows 1 and 6 copied under the header.
         table()->selectRow(0);
         table()->selectionModel()->select(table()->model()->index(5, 0),

@@ -39,7 +39,10 @@ QString RowTable::selectedrowstext() const {
 
 void RowTable::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(selectedrowstext());
+        // With no row chosen, what the user copied before stays: a header
+        // alone would put nothing of use in its place.
+        if (!selectionModel()->selectedRows().isEmpty())
+            QApplication::clipboard()->setText(selectedrowstext());
         return;
     }
     QTableView::keyPressEvent(event);
