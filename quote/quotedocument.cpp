@@ -50,6 +50,9 @@ void writecell(QTextTable* table, int row, int column, const QString& text,
                const QTextCharFormat& format, Qt::Alignment alignment) {
     QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
     cursor.setBlockFormat(blockformat(alignment));
+    // An empty cell would keep the document's larger type and make its row
+    // taller than the others.
+    if (text.isEmpty()) cursor.setBlockCharFormat(format);
     cursor.insertText(text, format);
 }
 

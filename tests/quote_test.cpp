@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <cstring>
@@ -26,6 +28,7 @@
 #include "mainwindow.h"
 #include "pdfreader.h"
 #include "quotecontent.h"
+#include "quotedocument.h"
 #include "quotefields.h"
 #include "quotepdf.h"
 #include "rates.h"
@@ -504,6 +507,29 @@ private slots:
             saidlines(torvika::quotecontent(plan, fields, QDate(2026, 12, 13))).join(u'\n');
         for (const QString& text : said) QVERIFY2(lines.contains(text), qPrintable(lines));
         for (const QString& text : unsaid) QVERIFY2(!lines.contains(text), qPrintable(text));
+    }
+
+    // A plan without a figure in a row (one payment has no later ones)
+    // leaves that row on paper as tall as the others.
+    void anEmptyCellLeavesItsRowAsTallAsTheOthers() {
+        torvika::QuoteContent content;
+        content.table = {{},
+                         {QString(), u"案1"_s, u"案2"_s},
+                         {{u"①商品代金"_s, u"298,000"_s, u"298,000"_s},
+                          {u"２回目以降"_s, u"6,700"_s, QString()},
+                          {u"⑥支払総額"_s, u"331,573"_s, u"298,000"_s}}};
+        const auto document =
+            torvika::comparisondocument(u"比較表"_s, content, torvika::japanesefont().family());
+        document->setTextWidth(1000);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(frame)) table = t;
+        QVERIFY(table);
+        const auto top = [&](int row) {
+            const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
+            return document->documentLayout()->blockBoundingRect(block).top();
+        };
+        QCOMPARE(top(3) - top(2), top(2) - top(1));
     }
 
     void commandsWithoutAPlanSayToCalculateFirst_data() {
