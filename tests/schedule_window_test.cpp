@@ -263,6 +263,25 @@ private slots:
         QCOMPARE(table()->model()->rowCount(), 12);
     }
 
+    // A plan of the largest figures arriving while the window is open leaves
+    // it within the screen, and so does opening it again.
+    void aPlanOfHugeFiguresKeepsTheWindowOnTheScreen() {
+        app->window->applysettings({0, 0});  // the effective rate: a fee of 301 digits
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->calculate({u"1e300"_s, u""_s, u""_s, u"1e10"_s, u"12"_s, u""_s, u""_s});
+        QCOMPARE(app->window->state().plan->input.price, 1e300);
+        QCoreApplication::processEvents();
+        QVERIFY(fitsthescreen(*schedule()));
+        QTest::keyClick(table(), Qt::Key_Escape);
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(fitsthescreen(*schedule()));
+    }
+
     // The 合計 line's columns stay under the table's when a shorter plan takes
     // the table's scroll bar away, and the columns widen.
     void theTotalsLineKeepsToTheColumns() {

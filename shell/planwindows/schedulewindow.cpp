@@ -42,6 +42,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     auto* monthcaption = new QLabel(u"初回支払月(&M)"_s, this);
     monthcaption->setBuddy(monthchoice);
     totals->setObjectName(u"合計"_s);
+    // As the plan line above: a plan of the largest figures arriving while
+    // the window is open would widen it past the screen.
+    totals->setWordWrap(true);
+    totals->setMinimumWidth(1);
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     totalsrow->setObjectName(u"合計行"_s);
