@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "filesizelimit.h"
@@ -261,6 +262,31 @@ private slots:
             cells << line->model()->index(0, c).data().toString();
         QCOMPARE(cells, totals);
         QCOMPARE(table()->model()->rowCount(), 12);
+    }
+
+    // The wheel turned over the month chooser while the table has the
+    // keyboard chooses no month, and no terms; in the chooser it chooses.
+    void theWheelChoosesAMonthOnlyInTheChooser() {
+        app->calculate(fixture);
+        QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(schedule()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table()));
+        auto* month = schedule()->findChild<QComboBox*>(u"初回支払月"_s);
+        const int first = month->currentIndex();
+        const PaymentTerms terms = app->window->state().terms;
+        const auto wheel = [month] {
+            const QPointF at(month->rect().center());
+            QWheelEvent down(at, month->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(month, &down);
+        };
+        wheel();
+        QCOMPARE(month->currentIndex(), first);
+        QVERIFY(app->window->state().terms == terms);
+        month->setFocus();
+        wheel();
+        QCOMPARE(month->currentIndex(), first + 1);
+        QCOMPARE(app->window->state().terms.monthstofirst, terms.monthstofirst + 1);
     }
 
     // A plan of the largest figures arriving while the window is open leaves

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "csv.h"
@@ -26,6 +27,19 @@ QString totalsline(const Plan& p) {
     return u"④分割払手数料 %1　⑤分割支払金合計 %2"_s.arg(yentext(p.fee), yentext(p.insttotal));
 }
 
+// The wheel turned over the month chooser on the way down the table would
+// choose another first month, and with it the terms kept for the next run:
+// only a chooser the user has given the keyboard answers it.
+class WheelOnlyWithFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 // The chooser offers the twelve months the terms allow, so its arrow keys go
@@ -39,6 +53,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
       totalsrow(new FooterRow(view, totalsmodel)) {
     monthchoice->setObjectName(u"初回支払月"_s);
     monthchoice->setAccessibleName(u"初回支払月"_s);
+    monthchoice->setFocusPolicy(Qt::StrongFocus);
+    monthchoice->installEventFilter(new WheelOnlyWithFocus(monthchoice));
     auto* monthcaption = new QLabel(u"初回支払月(&M)"_s, this);
     monthcaption->setBuddy(monthchoice);
     totals->setObjectName(u"合計"_s);
