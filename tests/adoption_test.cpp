@@ -117,6 +117,32 @@ private slots:
         QVERIFY(app->modals.shown.empty());
     }
 
+    // The answer taken twice, by two clicks or by a double click, is taken
+    // back at once: 元に戻す gives the inputs of before the first.
+    void anAnswerTakenTwiceIsTakenBackAtOnce_data() {
+        QTest::addColumn<bool>("doubleclick");
+        QTest::newRow("two clicks") << false;
+        QTest::newRow("a double click") << true;
+    }
+
+    void anAnswerTakenTwiceIsTakenBackAtOnce() {
+        QFETCH(bool, doubleclick);
+        app->calculate(quote);
+        usebudget(*app->window, u"この代金で計算"_s);
+        auto* useprice = app->window->findChild<QPushButton*>(u"この代金で計算"_s);
+        if (doubleclick) {  // the second press and release of the click usebudget made
+            QTest::mouseDClick(useprice, Qt::LeftButton);
+            QTest::mouseRelease(useprice, Qt::LeftButton);
+        } else
+            QTest::mouseClick(useprice, Qt::LeftButton);
+        QCOMPARE(app->field(u"商品代金_t"_s)->text(), u"367076"_s);
+        app->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        undo(u"頭金_t"_s);
+        QCOMPARE(inputs(), quote);
+        QVERIFY(app->modals.shown.empty());
+    }
+
     // Inputs typed since the last calculation come back as typed, right or
     // not, beside the plan the sheet showed, dimmed or not, or beside no
     // plan: 元に戻す calculates nothing and has nothing to refuse.

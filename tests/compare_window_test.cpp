@@ -218,6 +218,23 @@ private slots:
         QCOMPARE(inputs(), plan1);
     }
 
+    // A double click on a plan's 削除 removes that plan alone, though the
+    // next plan's button takes its place under the pointer.
+    void aDoubleClickRemovesOnePlan() {
+        addthree();
+        auto* remove2 = compare()->findChild<QPushButton*>(u"削除_2"_s);
+        const QPoint at = remove2->mapTo(compare(), remove2->rect().center());
+        QTest::mouseClick(remove2, Qt::LeftButton);
+        QCOMPARE(table()->model()->columnCount(), 2);
+        QCoreApplication::processEvents();
+        auto* under = qobject_cast<QPushButton*>(compare()->childAt(at));
+        QVERIFY(under);
+        QTest::mouseDClick(under, Qt::LeftButton);
+        QTest::mouseRelease(under, Qt::LeftButton);
+        QCOMPARE(table()->model()->columnCount(), 2);
+        QVERIFY(app->modals.shown.empty());
+    }
+
     // Closed from a button and opened again by Ctrl+K, the window has the
     // keyboard in the table, where Enter and Delete act on a plan.
     void openedAgainTheKeyboardIsInTheTable() {
@@ -252,6 +269,22 @@ private slots:
         QCOMPARE(inputs(), plan2);
         QVERIFY(app->window->state().terms == chosenmonths());
         QVERIFY(rememberedterms(april) == chosenmonths());
+    }
+
+    // A plan adopted twice is taken back at once, its terms and the terms
+    // kept for the next run with it.
+    void aPlanAdoptedTwiceIsTakenBackAtOnce() {
+        calculateandadd(plan2, {1, 0}, chosenmonths());
+        app->window->applyterms(april);
+        auto* adopt1 = compare()->findChild<QPushButton*>(u"この案で計算_1"_s);
+        QTest::mouseClick(adopt1, Qt::LeftButton);
+        QTest::mouseClick(adopt1, Qt::LeftButton);
+        QVERIFY(rememberedterms(april) == chosenmonths());
+        activate(app->window.get());
+        app->field(u"商品代金_t"_s)->setFocus();
+        QTest::keyClick(app->field(u"商品代金_t"_s), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(app->window->state().terms == april);
+        QVERIFY(rememberedterms(april) == april);
     }
 
     // The CSV is the engine's for the same plans, byte for byte; the copy

@@ -162,6 +162,9 @@ void MainWindow::adopttexts(const InputTexts& texts) {
     const BeforeAdoption before = currentwindow();
     inputs->settexts(texts);
     calc(0);
+    // The same answer taken again changes nothing 元に戻す should take back
+    // instead of the first.
+    if (beforeadoption && before.setup == currentsetup()) return;
     beforeadoption = before;
     // The terms stay as they are: what was kept for the next run before an
     // earlier adoption is not what this one would take back.
@@ -183,6 +186,7 @@ void MainWindow::adoptsetup(const PlanSetup& setup) {
     putsetup(setup);
     if (keptbefore) keepterms(tokeep);
     calc(0);
+    if (beforeadoption && before.setup == currentsetup()) return;
     beforeadoption = before;
     keptbeforeadoption = keptbefore;
     commands.modosu->setEnabled(true);
