@@ -343,6 +343,14 @@ private slots:
                 QVERIFY2(view->columnWidth(c) > widest, qPrintable(QString::number(c)));
             }
         }
+        // Scrolled sideways on its own, by a drag along it or a wheel, the
+        // 合計 line takes the table with it.
+        QScrollBar* theirs = table()->horizontalScrollBar();
+        QVERIFY(theirs->maximum() > 0);
+        line->horizontalScrollBar()->setValue(theirs->maximum() / 2);
+        QCOMPARE(theirs->value(), theirs->maximum() / 2);
+        line->horizontalScrollBar()->setValue(line->horizontalScrollBar()->maximum());
+        QCOMPARE(line->horizontalScrollBar()->value(), theirs->value());
     }
 
     // However far a long plan is scrolled, the totals stay under the rows,

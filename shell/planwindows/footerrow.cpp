@@ -23,6 +23,13 @@ FooterRow::FooterRow(QTableView* above, QAbstractItemModel* model)
             &FooterRow::followwidths);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
             &QScrollBar::setValue);
+    // Dragged along or wheeled sideways, the row would scroll away from the
+    // columns it sums: the table scrolls with it, and the row stays where the
+    // table can go.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        table->horizontalScrollBar()->setValue(value);
+        horizontalScrollBar()->setValue(table->horizontalScrollBar()->value());
+    });
     // Stretched to a wider view when its scroll bar goes, the table's columns
     // change without a word of each; the row follows once they have.
     tableport->installEventFilter(this);
