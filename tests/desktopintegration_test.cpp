@@ -3,6 +3,7 @@
 #include "desktopintegration.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +66,15 @@ private slots:
         }
         QVERIFY2(texts.contains(u"コピー(&C)"_s), qPrintable(texts.join(u" | "_s)));
         QVERIFY2(texts.contains(u"貼り付け(&P)"_s), qPrintable(texts.join(u" | "_s)));
+    }
+
+    // The calendar of 契約日 and the file dialogs' dates name months and days
+    // as the rest of the window does, in the C locale too.
+    void calendarisjapanese() {
+        QCalendarWidget calendar;
+        QCOMPARE(calendar.locale().monthName(12), u"12月"_s);
+        QCOMPARE(calendar.locale().dayName(1, QLocale::ShortFormat), u"月"_s);
+        QCOMPARE(calendar.firstDayOfWeek(), Qt::Sunday);
     }
 
     void inputboxesprefernumbers() {

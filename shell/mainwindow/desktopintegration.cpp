@@ -90,10 +90,14 @@ protected:
 
 // Every caption of the window is Japanese whatever the session's language, so
 // the toolkit's texts (a text box's context menu) follow the window, not the
-// session. Without the translations installed they stay English.
+// session, and so do the names of months and days (the calendar of 契約日,
+// the dates of the file dialogs). Without the translations installed the
+// texts stay English.
 void loadtoolkittexts(QApplication& app) {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_s, u"_"_s,
+    if (translator->load(japanese, u"qtbase"_s, u"_"_s,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     } else {
