@@ -12,6 +12,8 @@ QString oneline(const QString& text) {
             line += text[++i];
         } else if (c.isSurrogate()) {
             continue;  // half a character: nothing to print, and no file takes it
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;  // one line break, as text from elsewhere ends its lines
         } else if (c.category() == QChar::Other_Control || breaksline(c)) {
             line += u' ';
         } else {

@@ -678,7 +678,7 @@ private slots:
                 dialog->findChild<QWidget*>(field)->setFocus();
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
             };
-            paste(u"お客様名"_s, u"山田\n太郎"_s);
+            paste(u"お客様名"_s, u"山田\r\n太郎"_s);  // a line as other programs end it
             paste(u"販売店名"_s, u"𠮷田\t自転車店"_s);
             paste(u"商品名"_s, QString(maxnamelength - 1, u'x') + u"🚲付き"_s);
             dialog->findChild<QWidget*>(u"備考"_s)->setFocus();
