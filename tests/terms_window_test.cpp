@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -181,6 +182,32 @@ private slots:
         QVERIFY(field);
         QCOMPARE(field->objectName(), u"商品代金_t"_s);
         QCOMPARE(field->selectedText(), u"100000"_s);
+    }
+
+    // A Japanese input method commits full-width digits: the pay day and the
+    // contract's year take them as the main window's inputs do.
+    void fullWidthDigitsAreTakenAsTyped() {
+        interms(*app, [](QDialog* dialog) {
+            const auto commit = [](QWidget* control, const QString& digits) {
+                QInputMethodEvent composing(digits, {});
+                QApplication::sendEvent(control, &composing);
+                QInputMethodEvent committed;
+                committed.setCommitString(digits);
+                QApplication::sendEvent(control, &committed);
+            };
+            auto* payday = dialog->findChild<QSpinBox*>(u"お支払い日"_s);
+            payday->setFocus();
+            auto* days = payday->findChild<QLineEdit*>();
+            days->setSelection(2, days->text().size() - 3);  // between 毎月 and 日
+            commit(payday, u"１０"_s);
+            auto* contract = dialog->findChild<QDateEdit*>(u"契約日"_s);
+            contract->setFocus();
+            contract->setSelectedSection(QDateTimeEdit::YearSection);
+            commit(contract, u"２０２８"_s);
+            press(Qt::Key_Return);
+        });
+        QCOMPARE(app->window->state().terms.payday, 10);
+        QCOMPARE(app->window->state().terms.contract.year, 2028);
     }
 
     // A later contract date keeps the first payment as many months after it.
