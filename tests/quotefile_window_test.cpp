@@ -370,27 +370,31 @@ private slots:
     // way: typing not calculated, or saving the change, leaves nothing to ask.
     void onlyAChangeTheFileWouldHoldIsAskedAbout_data() {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refusedafter");
         QTest::addColumn<bool>("asked");
-        QTest::addRow("none") << u"none"_s << false;
-        QTest::addRow("count calculated") << u"count"_s << true;
-        QTest::addRow("count typed only") << u"typed"_s << false;
-        QTest::addRow("count refused") << u"refused"_s << false;
-        QTest::addRow("pay day") << u"terms"_s << true;
-        QTest::addRow("settings") << u"settings"_s << true;
-        QTest::addRow("担当者") << u"fields"_s << true;
-        QTest::addRow("plan compared") << u"compare"_s << true;
-        QTest::addRow("count calculated and saved") << u"saved"_s << false;
+        QTest::addRow("none") << u"none"_s << false << false;
+        QTest::addRow("count calculated") << u"count"_s << false << true;
+        QTest::addRow("count typed only") << u"typed"_s << false << false;
+        QTest::addRow("count refused") << u"none"_s << true << false;
+        QTest::addRow("pay day") << u"terms"_s << false << true;
+        QTest::addRow("settings") << u"settings"_s << false << true;
+        QTest::addRow("担当者") << u"fields"_s << false << true;
+        QTest::addRow("担当者, then a count refused") << u"fields"_s << true << true;
+        QTest::addRow("plan compared") << u"compare"_s << false << true;
+        QTest::addRow("plan compared, then a count refused") << u"compare"_s << true << true;
+        QTest::addRow("pay day, then a count refused") << u"terms"_s << true << true;
+        QTest::addRow("count calculated and saved") << u"saved"_s << false << false;
     }
 
     void onlyAChangeTheFileWouldHoldIsAskedAbout() {
         QFETCH(QString, change);
+        QFETCH(bool, refusedafter);
         QFETCH(bool, asked);
         const QString path = writequote(app->folder.filepath(u"yamada.torvika"_s), fixturebytes());
         open(path);
         QLineEdit* count = app->field(inputnames[4]);
-        if (change == u"count"_s || change == u"typed"_s || change == u"saved"_s ||
-            change == u"refused"_s) {
-            count->setText(change == u"refused"_s ? u"0"_s : u"36"_s);
+        if (change == u"count"_s || change == u"typed"_s || change == u"saved"_s) {
+            count->setText(u"36"_s);
             if (change != u"typed"_s) QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
             if (change == u"saved"_s) save(path);
         } else if (change == u"terms"_s) {
@@ -412,6 +416,11 @@ private slots:
             QTest::keyClick(count, Qt::Key_K, Qt::ControlModifier);
         }
         (void)QTest::qWaitForWindowActive(app->window.get());
+        if (refusedafter) {
+            count->setText(u"0"_s);
+            QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(!app->window->state().plan);
+        }
         QTest::keyClick(filemenu(), Qt::Key_N);
         QCOMPARE(app->modals.questions,
                  asked ? QStringList{u"yamada.torvika への変更を保存しますか？"_s} : QStringList());

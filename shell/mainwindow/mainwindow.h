@@ -5,6 +5,7 @@
 #include "plansetup.h"
 #include "planstate.h"
 #include "resultsheet.h"
+#include "savedquote.h"
 
 class QAction;
 class QLabel;
@@ -19,7 +20,6 @@ class PlanWindow;
 class QuoteFieldsDialog;
 struct QuoteContent;
 struct QuoteFields;
-struct SavedQuote;
 
 // The 9-point Japanese font the window is laid out for.
 QFont japanesefont();
@@ -173,6 +173,7 @@ private:
     PlanWindow* openwindow(PlanWindow* window, PlanWindow* (*make)(QWidget*));
     // 見積書の項目 as last accepted, or as remembered before the first quote.
     QuoteFields currentfields() const;
+    std::vector<PlanSetup> comparedplans() const;
     SavedQuote quotetosave() const;
     // The figures now on the sheet against those saved: one message for all
     // that differ.
@@ -185,9 +186,10 @@ private:
     // (「Torvika - {name}」, the program's own title without one) and what it
     // holds, against which a change is noticed.
     void showfile(const QString& path);
-    // The window's quote as its file would hold it, but for the time of
-    // saving.
-    QByteArray filecontent() const;
+    // Whether the window holds what its customer's file does not: the quote
+    // as the file would hold it (but for the time of saving) or, after a
+    // refusal, what the user chose beside the inputs.
+    bool quotechanged() const;
     // The bytes of the window's quote, or nothing when it cannot be saved
     // (the user is told why).
     std::optional<QByteArray> quotebytes();
@@ -210,9 +212,9 @@ private:
     PaymentTerms writtenterms;
     // The terms the customer's file opened put in effect, until 新規作成.
     std::optional<PaymentTerms> fileterms;
-    QString quotepath;        // the customer's file in the window, if any
-    QByteArray filedcontent;  // its quote as last opened or saved (filecontent)
-    InputTexts plantexts;     // the inputs as typed when the plan on the sheet was calculated
+    QString quotepath;                     // the customer's file in the window, if any
+    std::optional<SavedQuote> filedquote;  // its quote as last opened or saved
+    InputTexts plantexts;  // the inputs as typed when the plan on the sheet was calculated
     std::optional<BeforeAdoption> beforeadoption;
     // The terms kept for the next run that an adoption replaced.
     std::optional<PaymentTerms> keptbeforeadoption;

@@ -159,9 +159,8 @@ bool MainWindow::savequoteto(const QString& path) {
 }
 
 // A customer who comes back for a quote must find what they were last shown.
-// Without a plan there is no quote the window could save instead.
 bool MainWindow::quotemaygo() {
-    if (quotepath.isEmpty() || !planstate.plan || filecontent() == filedcontent) return true;
+    if (!quotechanged()) return true;
     switch (askaboutchanges(this, QFileInfo(quotepath).fileName())) {
         case ChangesAnswer::save:
             return savequoteto(quotepath);
@@ -173,17 +172,28 @@ bool MainWindow::quotemaygo() {
     return false;
 }
 
-QByteArray MainWindow::filecontent() const {
-    if (!planstate.plan) return {};
-    SavedQuote quote = quotetosave();
-    quote.saved = {};
-    return quotefilebytes(quote);
+// A refused plan leaves no quote to compare; what the user chose beside the
+// inputs (見積書の項目, the 比較表, 設定, お支払い条件) may still be lost, and
+// saving says first to calculate. Typing alone changes no quote.
+bool MainWindow::quotechanged() const {
+    if (!filedquote) return false;
+    if (!planstate.plan) {
+        return currentfields() != filedquote->fields || comparedplans() != filedquote->compare ||
+               planstate.settings != filedquote->settings || planstate.terms != filedquote->terms;
+    }
+    SavedQuote shown = quotetosave();
+    shown.saved = filedquote->saved;
+    return shown != *filedquote;
 }
 
 // The file serves this run whether or not the list can be kept; the user
 // learns that the next run will not have the list as it is now.
 void MainWindow::recentlistkept(bool kept) {
     if (!kept) showmessage(notkept(u"最近使った見積"_s));
+}
+
+std::vector<PlanSetup> MainWindow::comparedplans() const {
+    return comparewindow ? comparewindow->setups() : std::vector<PlanSetup>{};
 }
 
 QuoteFields MainWindow::currentfields() const {
@@ -194,13 +204,8 @@ QuoteFields MainWindow::currentfields() const {
 // those figures.
 SavedQuote MainWindow::quotetosave() const {
     const PlanSetup setup = plansetup();
-    return {setup.texts,
-            setup.settings,
-            setup.terms,
-            currentfields(),
-            sheettexts(*planstate.plan),
-            now(),
-            comparewindow ? comparewindow->setups() : std::vector<PlanSetup>{}};
+    return {setup.texts, setup.settings, setup.terms, currentfields(), sheettexts(*planstate.plan),
+            now(),       comparedplans()};
 }
 
 // A figure can change with the program's rules; the user learns which,
@@ -245,7 +250,8 @@ void MainWindow::openrecent(const QString& path) {
 
 void MainWindow::showfile(const QString& path) {
     quotepath = path;
-    filedcontent = filecontent();
+    filedquote.reset();
+    if (!path.isEmpty() && planstate.plan) filedquote = quotetosave();
     setWindowTitle(path.isEmpty() ? u"Torvika Ver2.00"_s
                                   : u"Torvika - "_s + QFileInfo(path).completeBaseName());
 }
