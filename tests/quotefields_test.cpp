@@ -68,7 +68,9 @@ void fillbykeyboard(QDialog* dialog) {
         type(dialog, text);
         press(dialog, Qt::Key_Tab);
     }
-    QTest::keyClicks(dialog->focusWidget(), u"14"_s);  // Tab selected the 30 days
+    // Tab selected the 30 days; the input method, still on, commits the
+    // digits full-width.
+    type(dialog, u"１４"_s);
     press(dialog, Qt::Key_Tab);
     type(dialog, u"配送料込み"_s);
     press(dialog, Qt::Key_Return);

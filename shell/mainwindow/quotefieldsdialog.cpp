@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "halfwidthdigits.h"
 #include "message.h"
 #include "quotefile.h"
 #include "rememberedfields.h"
@@ -102,6 +103,7 @@ QuoteFieldsDialog::QuoteFieldsDialog(QWidget* parent)
     setWindowTitle(u"見積書の項目"_s);
     validdays->setRange(0, maxvaliddays);
     validdays->setSpecialValueText(u"なし"_s);  // 0: the quote states no validity date
+    takefullwidthdigits(validdays);
 
     // Each caption with its access key, as in the program's other dialogs:
     // 備考 and the box at the foot are a key away, not six Tabs.

@@ -5,12 +5,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "halfwidthdigits.h"
 
 namespace torvika {
 
@@ -44,26 +45,6 @@ QComboBox* monthlist(QWidget* parent, bool withnone) {
 
 CalendarDate dateof(QDate date) { return {date.year(), date.month(), date.day()}; }
 
-// A Japanese input method commits the digits typed as full-width ones, which
-// a date or a number box refuses without a word; the main window's inputs
-// read them, and so do these boxes.
-class HalfWidthDigits : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::InputMethod) return QObject::eventFilter(watched, event);
-        const auto* typed = static_cast<QInputMethodEvent*>(event);
-        QString digits = typed->commitString();
-        for (QChar& c : digits)
-            if (c >= u'０' && c <= u'９') c = QChar(u'0' + (c.unicode() - u'０'));
-        if (digits == typed->commitString()) return false;
-        QInputMethodEvent halfwidth(typed->preeditString(), typed->attributes());
-        halfwidth.setCommitString(digits, typed->replacementStart(), typed->replacementLength());
-        QCoreApplication::sendEvent(watched, &halfwidth);
-        return true;
-    }
-};
-
 }  // namespace
 
 TermsDialog::TermsDialog(QWidget* parent, const PaymentTerms& current)
@@ -86,8 +67,8 @@ TermsDialog::TermsDialog(QWidget* parent, const PaymentTerms& current)
     payday->setPrefix(u"毎月"_s);
     payday->setSuffix(u"日"_s);
     payday->setValue(current.payday);
-    for (QWidget* box : std::initializer_list<QWidget*>{contract, payday})
-        box->installEventFilter(new HalfWidthDigits(box));
+    takefullwidthdigits(contract);
+    takefullwidthdigits(payday);
 
     auto* dates = new QFormLayout;
     dates->addRow(caption(u"契約日(&D)"_s, contract), contract);
