@@ -306,6 +306,11 @@ private slots:
         app->calculate(fixture);
         QTest::keyClick(app->field(inputnames[0]), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(fitsthescreen(*schedule()));
+        // Narrowed as far as it goes, the 合計 line keeps room for a caption.
+        schedule()->resize(1, schedule()->height());
+        QCoreApplication::processEvents();
+        auto* totals = schedule()->findChild<QLabel*>(u"合計"_s);
+        QVERIFY(totals->width() >= totals->fontMetrics().horizontalAdvance(u"⑤分割支払金合計"_s));
     }
 
     // The 合計 line's columns stay under the table's when a shorter plan takes

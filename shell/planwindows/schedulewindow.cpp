@@ -59,9 +59,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     monthcaption->setBuddy(monthchoice);
     totals->setObjectName(u"合計"_s);
     // As the plan line above: a plan of the largest figures arriving while
-    // the window is open would widen it past the screen.
+    // the window is open would widen it past the screen. Narrowed, it keeps
+    // room for its longest caption on a line.
     totals->setWordWrap(true);
-    totals->setMinimumWidth(1);
+    totals->setMinimumWidth(totals->fontMetrics().horizontalAdvance(u"⑤分割支払金合計 "_s));
     view->setModel(model);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     totalsrow->setObjectName(u"合計行"_s);
