@@ -427,6 +427,29 @@ private slots:
         QCOMPARE(app->window->windowTitle(), u"Torvika Ver2.00"_s);
     }
 
+    // A rounding edited by hand into torvk.inf (3, read as 切り捨て) and the 0
+    // that 設定's OK stores for it are one method, as the file names it:
+    // nothing to ask about, with a plan or after a refusal.
+    void settingsOfOneMethodAreNoChange_data() {
+        QTest::addColumn<bool>("refusedafter");
+        QTest::addRow("a plan") << false;
+        QTest::addRow("a refusal") << true;
+    }
+
+    void settingsOfOneMethodAreNoChange() {
+        QFETCH(bool, refusedafter);
+        app = std::make_unique<ShownWindow>(Settings{0, 3});
+        QVERIFY(QTest::qWaitForWindowActive(app->window.get()));
+        app->calculate({u"298000"_s, u"50000"_s, u""_s, u"12.5"_s, u"24"_s, u""_s, u""_s});
+        save(app->folder.filepath(u"a.torvika"_s));
+        app->window->applysettings({0, 0});
+        if (refusedafter)
+            app->calculate({u"298000"_s, u""_s, u""_s, u"12.5"_s, u"0"_s, u""_s, u""_s});
+        QCOMPARE(app->window->state().plan.has_value(), !refusedafter);
+        QTest::keyClick(filemenu(), Qt::Key_N);
+        QCOMPARE(app->modals.questions, QStringList());
+    }
+
     // 保存 writes the change over the file and goes on; 保存しない goes on
     // and leaves the file as it was; キャンセル keeps the window as it is,
     // asks for no file to open and opens none.

@@ -61,6 +61,10 @@ QDateTime now() {
     return local.toOffsetFromUtc(local.offsetFromUtc());
 }
 
+// The settings as the customer's file names them: a value edited by hand
+// into torvk.inf and the one 設定's OK stores for it may be the same method.
+Settings asfiled(Settings settings) { return settingsfor(feemethod(settings), rounding(settings)); }
+
 }  // namespace
 
 void MainWindow::mnuhiraku_Click() {
@@ -179,11 +183,12 @@ bool MainWindow::quotechanged() const {
     if (!filedquote) return false;
     if (!planstate.plan) {
         return currentfields() != filedquote->fields || comparedplans() != filedquote->compare ||
-               planstate.settings != filedquote->settings || planstate.terms != filedquote->terms;
+               asfiled(planstate.settings) != asfiled(filedquote->settings) ||
+               planstate.terms != filedquote->terms;
     }
     SavedQuote shown = quotetosave();
     shown.saved = filedquote->saved;
-    return shown != *filedquote;
+    return quotefilebytes(shown) != quotefilebytes(*filedquote);
 }
 
 // The file serves this run whether or not the list can be kept; the user
