@@ -139,8 +139,7 @@ private:
     // The plan on the sheet with another count, whatever was typed since.
     void calculatecount(int count);
     void adopttexts(const InputTexts& texts);
-    // Puts the inputs back as they were before the answer was adopted, and
-    // calculates.
+    // Puts the window back as it was before the answer was adopted.
     void undoadoption();
     // Puts a plan of the 比較表 into the main window, its inputs, settings
     // and terms, and calculates; 元に戻す takes it back.

@@ -35,7 +35,7 @@ public:
     const std::vector<FigureId>& readingorder() const { return figures; }
 
 private:
-    void settextcolour(bool dimmed);
+    void settextcolour(bool dim);
 
     std::array<QLineEdit*, planfigures.size()> boxes{};
     bool dimmed = false;
