@@ -14,9 +14,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::InputMethod) return QObject::eventFilter(watched, event);
         const auto* typed = static_cast<QInputMethodEvent*>(event);
-        QString digits = typed->commitString();
-        for (QChar& c : digits)
-            if (c >= u'０' && c <= u'９') c = QChar(u'0' + (c.unicode() - u'０'));
+        // Their compatibility form is the ASCII one.
+        const QString digits = typed->commitString().normalized(QString::NormalizationForm_KC);
         if (digits == typed->commitString()) return false;
         QInputMethodEvent halfwidth(typed->preeditString(), typed->attributes());
         halfwidth.setCommitString(digits, typed->replacementStart(), typed->replacementLength());

@@ -16,15 +16,19 @@ QString chooseandwrite(QWidget* parent, const QString& title, const QString& sug
     const QString path = choosefile(parent, QFileDialog::AcceptSave, title, suggested, filter);
     if (path.isEmpty()) return {};
     const std::optional<std::string> bytes = makebytes();
-    if (!bytes) return {};
-    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), *bytes)) {
-        showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
-        return {};
-    }
+    if (!bytes || !writebytes(parent, path, *bytes)) return {};
     return path;
 }
 
 }  // namespace
+
+bool writebytes(QWidget* parent, const QString& path, const std::string& bytes) {
+    if (const auto error = replacefile(QFile::encodeName(path).toStdString(), bytes)) {
+        showmessage(parent, notsaved(QFileInfo(path).fileName(), *error));
+        return false;
+    }
+    return true;
+}
 
 QString savebytes(QWidget* parent, const QString& title, const QString& suggested,
                   const QString& filter,

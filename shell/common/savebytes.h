@@ -19,4 +19,8 @@ QString savebytes(QWidget* parent, const QString& title, const QString& suggeste
                   const QString& filter,
                   const std::function<std::optional<std::string>()>& makebytes);
 
+// Replaces the file at path with bytes, the safe way; a failure is shown over
+// parent with the file's name and the system's text. Returns whether written.
+bool writebytes(QWidget* parent, const QString& path, const std::string& bytes);
+
 }  // namespace torvika

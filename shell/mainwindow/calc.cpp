@@ -162,14 +162,9 @@ void MainWindow::adopttexts(const InputTexts& texts) {
     const BeforeAdoption before = currentwindow();
     inputs->settexts(texts);
     calc(0);
-    // The same answer taken again changes nothing 元に戻す should take back
-    // instead of the first.
-    if (beforeadoption && before.setup == currentsetup()) return;
-    beforeadoption = before;
     // The terms stay as they are: what was kept for the next run before an
     // earlier adoption is not what this one would take back.
-    keptbeforeadoption.reset();
-    commands.modosu->setEnabled(true);
+    offerundo(before, std::nullopt);
 }
 
 // What the plan's terms change is kept for the next run, as お支払い条件's
@@ -186,6 +181,12 @@ void MainWindow::adoptsetup(const PlanSetup& setup) {
     putsetup(setup);
     if (keptbefore) keepterms(tokeep);
     calc(0);
+    offerundo(before, keptbefore);
+}
+
+// The same answer taken again changes nothing 元に戻す should take back
+// instead of the first.
+void MainWindow::offerundo(const BeforeAdoption& before, std::optional<PaymentTerms> keptbefore) {
     if (beforeadoption && before.setup == currentsetup()) return;
     beforeadoption = before;
     keptbeforeadoption = keptbefore;

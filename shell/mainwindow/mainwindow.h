@@ -144,6 +144,9 @@ private:
     // Puts a plan of the 比較表 into the main window, its inputs, settings
     // and terms, and calculates; 元に戻す takes it back.
     void adoptsetup(const PlanSetup& setup);
+    // 元に戻す for what an adoption changed: the window before it, and the
+    // terms kept for the next run that it replaced.
+    void offerundo(const BeforeAdoption& before, std::optional<PaymentTerms> keptbefore);
     BeforeAdoption currentwindow() const;
     PlanSetup currentsetup() const;
     PlanSetup plansetup() const;

@@ -13,7 +13,6 @@
 #include "quotefile.h"
 #include "recentquotes.h"
 #include "rememberedfields.h"
-#include "replacefile.h"
 #include "resultsheet.h"
 #include "savebytes.h"
 
@@ -151,12 +150,7 @@ std::optional<QByteArray> MainWindow::quotebytes() {
 // keep the changes there.
 bool MainWindow::savequoteto(const QString& path) {
     const auto bytes = quotebytes();
-    if (!bytes) return false;
-    if (const auto error =
-            replacefile(QFile::encodeName(path).toStdString(), bytes->toStdString())) {
-        showmessage(notsaved(QFileInfo(path).fileName(), *error));
-        return false;
-    }
+    if (!bytes || !writebytes(this, path, bytes->toStdString())) return false;
     showfile(path);
     recentlistkept(rememberrecent(path));
     return true;
